@@ -1,0 +1,56 @@
+#include "platform/ByteSource.h"
+
+#include "platform/InOutError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace quorel {
+
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
+{
+#ifdef _WIN32
+    std::wstring wmode(mode, mode + std::strlen(mode));
+    return _wfopen(path.c_str(), wmode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+TFileByteSource::TFileByteSource(const std::filesystem::path& path)
+    : path_(path), file_(OpenFile(path, "rb"))
+{
+    if (!file_)
+        throw EInOutError::FromErrno(path_);
+    // The reader asks for large blocks; a second buffer in stdio would only copy them again.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+}
+
+TFileByteSource::~TFileByteSource()
+{
+    std::fclose(file_);
+}
+
+std::size_t TFileByteSource::Read(char* dest, std::size_t size)
+{
+    errno = 0;
+    const std::size_t got = std::fread(dest, 1, size, file_);
+    if (got < size && std::ferror(file_)) {
+        if (errno == 0)
+            errno = EIO;
+        throw EInOutError::FromErrno(path_);
+    }
+    return got;
+}
+
+std::size_t TMemoryByteSource::Read(char* dest, std::size_t size)
+{
+    const std::size_t n = std::min(size, bytes_.size());
+    if (n != 0)
+        std::memcpy(dest, bytes_.data(), n);
+    bytes_.remove_prefix(n);
+    return n;
+}
+
+} // namespace quorel

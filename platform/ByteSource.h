@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quorel {
+
+// Where a text reader gets its bytes: a file, or memory for tests and fuzzing.
+class TByteSource {
+public:
+    virtual ~TByteSource() = default;
+    // Fills up to `size` bytes; 0 means the end. Throws EInOutError on a failed read.
+    virtual std::size_t Read(char* dest, std::size_t size) = 0;
+};
+
+class TFileByteSource final : public TByteSource {
+public:
+    // Throws EInOutError when the file cannot be opened for reading.
+    explicit TFileByteSource(const std::filesystem::path& path);
+    ~TFileByteSource() override;
+    TFileByteSource(const TFileByteSource&) = delete;
+    TFileByteSource& operator=(const TFileByteSource&) = delete;
+
+    std::size_t Read(char* dest, std::size_t size) override;
+
+private:
+    std::filesystem::path path_;
+    std::FILE* file_;
+};
+
+class TMemoryByteSource final : public TByteSource {
+public:
+    explicit TMemoryByteSource(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t Read(char* dest, std::size_t size) override;
+
+private:
+    std::string_view bytes_;
+};
+
+// fopen with a path in the system's own encoding.
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
+
+} // namespace quorel

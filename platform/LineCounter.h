@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace quorel {
+
+// Counts lines as a whole-file string list would hold them: CR LF ends a line once,
+// CR or LF alone ends one (so LF CR ends two), a NUL ends the counting, a last line
+// without terminator counts, and a terminator at the very end adds no empty line.
+// Bytes arrive in pieces, so no file is ever held whole.
+class TLineCounter {
+public:
+    void Feed(std::string_view bytes) noexcept;
+    std::int64_t Lines() const noexcept { return terminators_ + (lineOpen_ ? 1 : 0); }
+    // True once a NUL was seen: nothing more counts.
+    bool Stopped() const noexcept { return stopped_; }
+
+private:
+    void FeedTail(std::string_view bytes) noexcept;
+
+    std::int64_t terminators_ = 0;
+    bool prevCR_ = false;
+    bool lineOpen_ = false;  // bytes seen since the last terminator
+    bool stopped_ = false;
+};
+
+// Throws EFOpenError when the file cannot be read.
+std::int64_t CountFileLines(const std::filesystem::path& path);
+
+} // namespace quorel

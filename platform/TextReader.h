@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ByteBlock.h"
+#include "platform/ByteSource.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace quorel {
+
+// Reads 8-bit text line by line. A line ends at CR, LF or the pair CR LF; a Ctrl-Z
+// ends the file, and nothing after it is ever read. A line of any length is read whole.
+class TTextReader {
+public:
+    // Every line handed out is followed by at least this many readable bytes, so a
+    // caller may classify it a TByteBlock at a time.
+    static constexpr std::size_t Padding = TByteBlock::Size;
+
+    explicit TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize = std::size_t(1) << 20);
+
+    // Opens a file; throws EInOutError when it cannot.
+    static TTextReader OpenFile(const std::filesystem::path& path);
+
+    // True once the next character is a Ctrl-Z or no character remains.
+    bool Eof();
+
+    // The next line without its terminator; an empty line at the end of the file.
+    // The view stays valid until the next call of ReadLine or Eof.
+    std::string_view ReadLine();
+
+    // Releases the source (the file is closed).
+    void Close() { source_.reset(); }
+
+private:
+    bool Fill();
+
+    std::unique_ptr<TByteSource> source_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
+    std::size_t pos_ = 0;  // next unread byte
+    std::size_t end_ = 0;  // end of the bytes read so far
+    bool sourceDone_ = false;
+    bool ctrlZ_ = false;   // pos_ stands on a Ctrl-Z: the text has ended
+    bool skipLF_ = false;  // the last line ended in a CR at the end of the buffer
+};
+
+} // namespace quorel

@@ -1,0 +1,117 @@
+#include "platform/TextWriter.h"
+
+#include "platform/ByteSource.h"
+#include "platform/InOutError.h"
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace quorel {
+
+namespace {
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
+{
+    static std::mt19937_64 random{std::random_device{}()};
+    auto name = target.filename().string();
+    name = "." + name + ".tmp" + std::to_string(random() % 1000000000);
+    return target.parent_path() / name;
+}
+
+bool FlushToDisk(std::FILE* file)
+{
+    if (std::fflush(file) != 0)
+        return false;
+#ifdef _WIN32
+    return _commit(_fileno(file)) == 0;
+#else
+    return fsync(fileno(file)) == 0;
+#endif
+}
+
+} // namespace
+
+TTextWriter::TTextWriter(const std::filesystem::path& target) : target_(target)
+{
+    std::error_code ec;
+    // Only a file can be replaced; a folder of that name is refused as Windows refuses it.
+    if (std::filesystem::is_directory(target_, ec)) {
+        errno = EISDIR;
+        throw EInOutError::FromErrno(target_);
+    }
+    for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
+        temporary_ = TemporaryBeside(target_);
+        file_ = OpenFile(temporary_, "wbx");
+        if (!file_ && errno != EEXIST)
+            throw EInOutError::FromErrno(target_);
+    }
+    if (!file_)
+        throw EInOutError::FromErrno(target_);
+}
+
+TTextWriter::~TTextWriter()
+{
+    Discard();
+}
+
+void TTextWriter::Discard() noexcept
+{
+    if (!file_)
+        return;
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+}
+
+void TTextWriter::Fail(const std::filesystem::path& culprit)
+{
+    const int err = errno != 0 ? errno : EIO;
+    Discard();
+    throw EInOutError(InOutCodeFromErrno(err, culprit));
+}
+
+void TTextWriter::Write(std::string_view text)
+{
+    errno = 0;
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+        Fail(target_);
+}
+
+void TTextWriter::WriteLine(std::string_view text)
+{
+    Write(text);
+    Write("\r\n");
+}
+
+void TTextWriter::Commit()
+{
+    errno = 0;
+    if (!FlushToDisk(file_))
+        Fail(target_);
+    const int closed = std::fclose(file_);
+    file_ = nullptr;
+    if (closed != 0) {
+        const int err = errno != 0 ? errno : EIO;
+        std::error_code ignored;
+        std::filesystem::remove(temporary_, ignored);
+        throw EInOutError(InOutCodeFromErrno(err, target_));
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary_, target_, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary_, ignored);
+        throw EInOutError(InOutCodeFromErrno(ec.value(), target_));
+    }
+}
+
+} // namespace quorel

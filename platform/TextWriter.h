@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace quorel {
+
+// Writes a text file so that the old file stays whole until the new one is complete:
+// the bytes go to a temporary file in the same folder, which Commit flushes to disk and
+// renames over the target. Without Commit, or when it fails, the temporary file is
+// removed and the target is untouched. Failures throw EInOutError.
+class TTextWriter {
+public:
+    explicit TTextWriter(const std::filesystem::path& target);
+    ~TTextWriter();
+    TTextWriter(const TTextWriter&) = delete;
+    TTextWriter& operator=(const TTextWriter&) = delete;
+
+    void Write(std::string_view text);
+    // The text followed by CR LF.
+    void WriteLine(std::string_view text);
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(const std::filesystem::path& culprit);
+    void Discard() noexcept;
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace quorel

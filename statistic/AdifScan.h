@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/TextReader.h"
+#include "statistic/IotaTally.h"
+#include "statistic/QslFilter.h"
+#include "statistic/ScanHost.h"
+
+#include <string>
+
+namespace quorel {
+
+inline constexpr std::string_view kNoSourceFile = "No source file set!";
+inline constexpr std::string_view kNoEndOfHeader = "<EOH> not found - no valid ADIF file!";
+inline constexpr std::string_view kStatisticReady = "IOTA statistic is ready!";
+
+// The Start command: counts the source file's lines for the progress range, clears the
+// tally and fills it from the file's confirmed records, then reports that it is ready.
+// Failures of the file itself are thrown (EFOpenError, EInOutError).
+void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host);
+
+enum class TScanOutcome { Completed, NoEndOfHeader };
+
+// Skips the header and scans the records of an open text, advancing the progress and
+// pumping events once per record line.
+TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host);
+
+} // namespace quorel

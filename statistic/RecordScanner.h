@@ -1,0 +1,47 @@
+#pragma once
+
+#include "statistic/IotaTally.h"
+#include "statistic/QslFilter.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace quorel {
+
+// Joins lines into records and examines each record as it ends, adding the IOTA
+// reference of each confirmed one to the tally.
+//
+// A record's text is its lines, each upper-cased and preceded by one space, up to and
+// including the first "<EOR>"; what follows an "<EOR>" on the same line starts the next
+// record. None of the marks looked for holds a space, so none can cross from one line to
+// the next, and only what has been found so far is kept of a record: memory stays
+// bounded however long a record is.
+class TRecordScanner {
+public:
+    TRecordScanner(const TQslFilter& filter, TIotaTally& tally) : filter_(filter), tally_(tally) {}
+
+    // `line` must be followed by TTextReader::Padding readable bytes.
+    void AppendLine(std::string_view line);
+    // The file has ended: examine whatever the last record holds.
+    void EndOfFile();
+
+private:
+    void TakeReference(std::string_view line, std::size_t until);
+    void ExamineRecord();
+
+    const TQslFilter& filter_;
+    TIotaTally& tally_;
+
+    bool paperFound_ = false;
+    bool lotwFound_ = false;
+    bool eqslFound_ = false;
+    bool iotaFound_ = false;
+    // The up to six characters after the record's first "<IOTA:6>".
+    std::array<char, 6> reference_{};
+    std::size_t referenceSize_ = 0;
+    std::size_t referenceWanted_ = 0;  // characters still to take
+    std::size_t referenceFrom_ = 0;    // where in the current line they come from
+};
+
+} // namespace quorel

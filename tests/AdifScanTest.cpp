@@ -1,0 +1,262 @@
+#include "NaiveScan.h"
+#include "RecordingHost.h"
+#include "TempDir.h"
+#include "platform/Exception.h"
+#include "platform/InOutError.h"
+#include "statistic/AdifScan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace quorel {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::TRecordingHost;
+using testing::TTempDir;
+
+Strings AllReferences(const TIotaTally& tally)
+{
+    Strings all;
+    for (const TContinent c : AllContinents)
+        all.insert(all.end(), tally.Items(c).begin(), tally.Items(c).end());
+    return all;
+}
+
+struct TScanRun {
+    Strings references;
+    TRecordingHost host;
+};
+
+TScanRun ScanBytes(std::string_view bytes, const TFixedQslFilter& filter = {})
+{
+    TTempDir dir;
+    const auto file = dir.Write("log.adi", bytes);
+    TScanRun run;
+    TIotaTally tally;
+    ScanAdifFile(file.string(), filter, tally, run.host);
+    run.references = AllReferences(tally);
+    EXPECT_EQ(tally.Total(), run.references.size());
+    return run;
+}
+
+TFixedQslFilter Switches(bool paper, bool lotw, bool eqsl)
+{
+    TFixedQslFilter f;
+    f.paper = paper;
+    f.lotw = lotw;
+    f.eqsl = eqsl;
+    return f;
+}
+
+struct TRecordCase {
+    const char* what;
+    std::string bytes;
+    Strings expected;
+    TFixedQslFilter filter = {};
+};
+
+constexpr char kEightBitLiteral[] = "<QSL_RCVD:1>Y<IOTA:6>EU-\xe9\0z<EOR>\r\n";
+const std::string kEightBitRecord(kEightBitLiteral, sizeof kEightBitLiteral - 1);
+
+TEST(AdifScan, FindsConfirmedReferencesInTheShapesLoggersWrite)
+{
+    const std::string h = "ADIF export\r\n<EOH>\r\n";
+    const std::vector<TRecordCase> cases = {
+        {"one record per line, CR LF", h + "<CALL:4>K1AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n", {"EU-005"}},
+        {"lower-case tags and codes", "<eoh>\n<qsl_rcvd:1>y <iota:6>eu-005 <eor>\n", {"EU-005"}},
+        {"LF only, several records",
+         "x\n<EOH>\n<LOTW_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>\n<LOTW_QSL_RCVD:1>Y<IOTA:6>NA-001<EOR>\n",
+         {"NA-001", "OC-001"}},
+        {"CR only", "<EOH>\r<QSL_RCVD:1>Y<IOTA:6>AF-001<EOR>\r<QSL_RCVD:1>Y<IOTA:6>AF-002<EOR>\r", {"AF-001", "AF-002"}},
+        {"one field per line",
+         h + "<CALL:4>K1AB\r\n<QSL_RCVD:1>Y\r\n<IOTA:6>AS-007\r\n<EOR>\r\n\r\n<CALL:4>K2CD\r\n<IOTA:6>AS-008\r\n<EOR>\r\n",
+         {"AS-007"}},
+        {"several records on one line, each confirmed by its own flags",
+         h + "<IOTA:6>EU-001<EOR><QSL_RCVD:1>Y<IOTA:6>AS-002<EOR><QSL_RCVD:1>Y<IOTA:6>SA-003<EOR>\r\n", {"AS-002", "SA-003"}},
+        {"a record that starts after <EOR> on the same line",
+         h + "<IOTA:6>EU-001<EOR><QSL_RCVD:1>Y\r\n<IOTA:6>AF-003<EOR>\r\n", {"AF-003"}},
+        {"last record without <EOR>", h + "<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-002", {"EU-001", "EU-002"}},
+        {"the same reference twice", h + "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>eu-005<EOR>\r\n", {"EU-005"}},
+        {"only the first <IOTA:6> of a record", h + "<QSL_RCVD:1>Y<IOTA:6>EU-001<IOTA:6>AS-001<EOR>\r\n", {"EU-001"}},
+        {"flags other than Y, typed or other lengths",
+         h + "<QSL_RCVD:1>N<IOTA:6>EU-001<EOR><QSL_RCVD:1>R<IOTA:6>EU-002<EOR><QSL_RCVD:1>V<IOTA:6>EU-003<EOR>"
+             "<QSL_RCVD:1:S>Y<IOTA:6>EU-004<EOR><QSL_RCVD:2>Y <IOTA:6>EU-005<EOR><QSL_RCVD:1>Y<IOTA:6:S>EU-006<EOR>"
+             "<QSL_RCVD:1>Y<MY_IOTA:6>EU-007<EOR><QSL_SENT:1>Y<IOTA:6>EU-008<EOR>\r\n",
+         {}},
+        {"no continent in XX", h + "<QSL_RCVD:1>Y<IOTA:6>XX-001<EOR>\r\n", {}},
+        {"a text that ends right after the code", h + "<QSL_RCVD:1>Y<IOTA:6>EU", {"EU"}},
+        {"a reference cut by the line end runs on after a space", h + "<QSL_RCVD:1>Y<IOTA:6>EU\r\n-005<EOR>\r\n", {"EU -00"}},
+        {"a reference runs into <EOR> but never past it", h + "<QSL_RCVD:1>Y<IOTA:6>EU<EOR>-005\r\n", {"EU<EOR"}},
+        {"the rest of the <eoh> line is not examined", "<EOH><QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n", {}},
+        {"any case of <eoh>", "<Eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n", {"EU-001"}},
+        {"Ctrl-Z ends the file", h + "<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n\x1a<QSL_RCVD:1>Y<IOTA:6>EU-002<EOR>\r\n", {"EU-001"}},
+        {"bytes stay bytes", h + kEightBitRecord, {std::string("EU-\xe9\0Z", 6)}},
+        {"eQSL only: a paper flag does not count",
+         h + "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-006<EOR>\r\n", {"EU-006"},
+         Switches(false, false, true)},
+        {"LoTW off", h + "<LOTW_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-006<EOR>\r\n", {"EU-006"},
+         Switches(true, false, false)},
+        {"eQSL off at start", h + "<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TScanRun run = ScanBytes(c.bytes, c.filter);
+        EXPECT_EQ(run.references, c.expected);
+        EXPECT_EQ(run.host.events.back(), "focus");
+    }
+}
+
+TEST(AdifScan, TalksToTheHostInOrder)
+{
+    const TScanRun run = ScanBytes("head\r\n<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n\r\nlast");
+    EXPECT_EQ(run.host.events, (Strings{"range:0-5", "show", "hide", "info:Information:IOTA statistic is ready!", "focus"}));
+    EXPECT_EQ(run.host.position, 3);  // the header lines do not advance the indicator
+    EXPECT_EQ(run.host.pumps, 3);
+    EXPECT_FALSE(run.host.visible);
+}
+
+TEST(AdifScan, EndOfHeaderOnTheLastLineIsNoError)
+{
+    for (const char* text : {"<eoh>", "x\r\n<EOH>\r\n", "x\n<EoH>\n"}) {
+        const TScanRun run = ScanBytes(text);
+        EXPECT_TRUE(run.references.empty());
+        EXPECT_EQ(run.host.events.at(run.host.events.size() - 2), "info:Information:IOTA statistic is ready!") << text;
+        EXPECT_EQ(run.host.pumps, 0);
+    }
+}
+
+TEST(AdifScan, MissingHeaderIsReportedAfterClearingTheTally)
+{
+    for (const char* text : {"", "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n", "<EO\r\nH>\r\n", "\x1a<eoh>\r\n"}) {
+        TTempDir dir;
+        const auto file = dir.Write("log.adi", text);
+        TRecordingHost host;
+        TIotaTally tally;
+        tally.AddReference(TContinent::EU, "EU-001");
+        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+        EXPECT_EQ(tally.Total(), 0u);
+        EXPECT_EQ(host.events.back(), "error:<EOH> not found - no valid ADIF file!");
+        EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "show"), 0);
+    }
+}
+
+TEST(AdifScan, NothingChangesWithoutAReadableSource)
+{
+    TTempDir dir;
+    TIotaTally tally;
+    tally.AddReference(TContinent::EU, "EU-001");
+    TRecordingHost host;
+    ScanAdifFile("", TFixedQslFilter{}, tally, host);
+    EXPECT_EQ(host.events, Strings{"error:No source file set!"});
+
+    for (const auto& path : {dir.Path() / "missing.adi", dir.Path()}) {
+        TRecordingHost failing;
+        try {
+            ScanAdifFile(path.string(), TFixedQslFilter{}, tally, failing);
+            ADD_FAILURE() << "no failure for " << path;
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path.string());
+        }
+        EXPECT_TRUE(failing.events.empty());
+    }
+    EXPECT_EQ(AllReferences(tally), Strings{"EU-001"});
+}
+
+TEST(AdifScan, SwitchesAreReadWhenEachRecordIsExamined)
+{
+    TTempDir dir;
+    const auto file = dir.Write("log.adi",
+                                "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y\n<IOTA:6>EU-002<EOR>\n"
+                                "<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-003<EOR>\n");
+    TFixedQslFilter filter;
+    TRecordingHost host;
+    // The pump before the second record's last line turns paper off and eQSL on.
+    host.onPump = [&](std::int64_t pump) {
+        if (pump == 3) {
+            filter.paper = false;
+            filter.eqsl = true;
+        }
+    };
+    TIotaTally tally;
+    ScanAdifFile(file.string(), filter, tally, host);
+    EXPECT_EQ(AllReferences(tally), (Strings{"EU-001", "EU-003"}));
+}
+
+TEST(AdifScan, StartingAgainGivesTheSameCountsFromZero)
+{
+    TTempDir dir;
+    const auto file = dir.Write("log.adi", "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y<IOTA:6>OC-002<EOR>\n");
+    TIotaTally tally;
+    for (int run = 0; run < 2; ++run) {
+        TRecordingHost host;
+        host.position = 99;
+        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+        EXPECT_EQ(AllReferences(tally), (Strings{"EU-001", "OC-002"}));
+        EXPECT_EQ(host.position, 2);
+    }
+}
+
+// Hands out its bytes, then fails as a vanishing network share would.
+class TBreakingSource : public TByteSource {
+public:
+    explicit TBreakingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::size_t Read(char* dest, std::size_t size) override
+    {
+        if (bytes_.empty())
+            throw EInOutError(io_code::AccessDenied);
+        const std::size_t n = TMemoryByteSource(bytes_).Read(dest, size);
+        bytes_.erase(0, n);
+        return n;
+    }
+
+private:
+    std::string bytes_;
+};
+
+TEST(AdifScan, AReadFailureKeepsWhatWasAdded)
+{
+    TTextReader reader(std::make_unique<TBreakingSource>("<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y"), 16);
+    TIotaTally tally;
+    TRecordingHost host;
+    EXPECT_THROW(ScanAdifText(reader, TFixedQslFilter{}, tally, host), EInOutError);
+    EXPECT_EQ(AllReferences(tally), Strings{"EU-001"});
+}
+
+// Random texts built from the pieces that matter, scanned by the engine and by the plain
+// model: they must agree on every reference and on the number of record lines.
+TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
+{
+    const std::vector<std::string> pieces = {
+        "<EOR>", "<eor>", "<EOH>", "<QSL_RCVD:1>Y", "<qsl_rcvd:1>y", "<LOTW_QSL_RCVD:1>Y", "<EQSL_QSL_RCVD:1>Y",
+        "<IOTA:6>", "<iota:6>", "EU-005", "eu-0", "OC-1", "AF", "XX-", "\r\n", "\n", "\r", " ", "<", "Y",
+        "<QSL_RCVD:1>", std::string(1, '\0'), "\xe9", "<CALL:4>K1AB", std::string(70, 'x')};
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1), count(0, 60);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = round % 2 ? "<eoh>\n" : "";
+        for (std::size_t n = count(random); n > 0; --n)
+            text += pieces[pick(random)];
+        if (round % 50 == 0)
+            text += "\x1a<QSL_RCVD:1>Y<IOTA:6>EU-999";
+        const bool paper = random() % 2, lotw = random() % 2, eqsl = random() % 2;
+        const auto expected = testing::NaiveScan(text, {paper, lotw, eqsl});
+
+        TTextReader reader(std::make_unique<TMemoryByteSource>(text), 1 + round % 97);
+        TIotaTally tally;
+        TRecordingHost host;
+        const TScanOutcome outcome = ScanAdifText(reader, Switches(paper, lotw, eqsl), tally, host);
+
+        SCOPED_TRACE(::testing::PrintToString(text));
+        ASSERT_EQ(outcome == TScanOutcome::Completed, expected.headerFound);
+        for (const TContinent c : AllContinents) {
+            const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
+            ASSERT_EQ(tally.Items(c), Strings(want.begin(), want.end()));
+        }
+        ASSERT_EQ(host.pumps, static_cast<std::int64_t>(expected.recordLines));
+    }
+}
+
+} // namespace
+} // namespace quorel

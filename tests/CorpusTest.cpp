@@ -1,0 +1,106 @@
+// Real logs written by other programs, read from the shared samples folder when it is
+// there (they hold other stations' data, so they are never copied into the project).
+
+#include "NaiveScan.h"
+#include "RecordingHost.h"
+#include "TempDir.h"
+#include "platform/LineCounter.h"
+#include "statistic/AdifScan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace quorel {
+namespace {
+
+const std::filesystem::path kSamples = QUOREL_SAMPLES_DIR;
+
+using TCounts = std::array<std::size_t, 7>;  // AF AN AS EU NA OC SA
+
+// Distinct confirmed references per continent, as counted independently of this program
+// with paper and LoTW flags (the samples' own description lists them).
+const std::map<std::string, TCounts> kExpected = {
+    {"ham2k__k0xm-logger32.adi", {11, 3, 6, 15, 24, 21, 6}},
+    {"ham2k__nu4b-logic.adi", {3, 1, 1, 12, 13, 11, 4}},
+    {"ham2k__r6yy-loghk.adi", {2, 0, 3, 8, 8, 4, 1}},
+    {"eloranta__lotwreport.adi", {2, 0, 2, 10, 1, 4, 0}},
+    {"k5dru__lotwreport.adi", {}},
+    {"cloudlog__lotwreport-2013.adi", {3, 0, 3, 30, 11, 2, 3}},
+    {"urbancamo__m0nom-qrz.adi", {0, 0, 0, 3, 0, 0, 0}},
+    {"ea7lhs__logbook-qrz.adi", {3, 0, 3, 17, 5, 0, 0}},
+    {"farmergreg__qrz.adi", {0, 0, 0, 2, 9, 1, 0}},
+    {"farmergreg__N3FJP-AClogAdif.adi", {0, 0, 0, 1, 4, 1, 1}},
+    {"farmergreg__Log4OM.adi", {}},
+    {"bastonc__logger32-3.50.adi", {}},
+    {"nigelhewitt__eqsl-inbox.adi", {}},
+    {"sydneyowl__ADIF_317_test_QSOs_2026_03_22.adi", {}},
+    {"polarplot__wsjtx_log.adi", {}},
+    {"urbancamo__DP9X-cqgma.adi", {}},
+};
+const std::string kHeaderless = "cloudlog__log-noheader.adi";
+
+class Corpus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::is_directory(kSamples))
+            GTEST_SKIP() << "sample logs not found at " << kSamples << ": the corpus is not checked";
+    }
+};
+
+TEST_F(Corpus, EveryLogGivesItsKnownCounts)
+{
+    std::size_t seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".adi")
+            continue;
+        ++seen;
+        SCOPED_TRACE(name);
+        TIotaTally tally;
+        testing::TRecordingHost host;
+        ScanAdifFile(entry.path().string(), TFixedQslFilter{}, tally, host);
+        if (name == kHeaderless) {
+            EXPECT_EQ(host.events.back(), "error:<EOH> not found - no valid ADIF file!");
+            continue;
+        }
+        ASSERT_EQ(host.events.back(), "focus");
+        ASSERT_TRUE(kExpected.count(name)) << "a sample without known counts";
+        TCounts counts{};
+        for (const TContinent c : AllContinents)
+            counts[static_cast<std::size_t>(ContinentNumber(c) - 1)] = tally.Count(c);
+        EXPECT_EQ(counts, kExpected.at(name));
+    }
+    EXPECT_EQ(seen, kExpected.size() + 1);
+}
+
+TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+        if (entry.path().extension() != ".adi")
+            continue;
+        const std::string bytes = testing::ReadBytes(entry.path());
+        EXPECT_EQ(CountFileLines(entry.path()), static_cast<std::int64_t>(testing::NaiveLineCount(bytes)));
+        for (int mask = 1; mask < 8; ++mask) {
+            const bool paper = mask & 1, lotw = mask & 2, eqsl = mask & 4;
+            SCOPED_TRACE(entry.path().filename().string() + " switches " + std::to_string(mask));
+            const auto expected = testing::NaiveScan(bytes, {paper, lotw, eqsl});
+            TFixedQslFilter filter;
+            filter.paper = paper;
+            filter.lotw = lotw;
+            filter.eqsl = eqsl;
+            TIotaTally tally;
+            testing::TRecordingHost host;
+            ScanAdifFile(entry.path().string(), filter, tally, host);
+            for (const TContinent c : AllContinents) {
+                const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
+                EXPECT_EQ(tally.Items(c), std::vector<std::string>(want.begin(), want.end()));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quorel

@@ -1,0 +1,87 @@
+#include "statistic/IotaTally.h"
+#include "statistic/Listing.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace quorel {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class TLog : public TTallyObserver {
+public:
+    Strings seen;
+    void TallyCleared() override { seen.push_back("clear"); }
+    void ReferenceAdded(TContinent c, std::size_t index, std::string_view r) override
+    {
+        seen.push_back(std::string(ContinentCode(c)) + "@" + std::to_string(index) + ":" + std::string(r));
+    }
+};
+
+TEST(Continent, CodesMatchExactlyAndNumberTheControls)
+{
+    EXPECT_EQ(ContinentFromCode("EU"), TContinent::EU);
+    EXPECT_EQ(ContinentFromCode("SA"), TContinent::SA);
+    for (const char* other : {"eu", "Eu", "XX", "E", "", "EUR"})
+        EXPECT_EQ(ContinentFromCode(other), std::nullopt) << other;
+    Strings names;
+    for (const TContinent c : AllContinents)
+        names.push_back(std::to_string(ContinentNumber(c)) + std::string(ContinentCode(c)) + std::string(ContinentName(c)));
+    EXPECT_EQ(names, (Strings{"1AFAfrica", "2ANAntarctica", "3ASAsia", "4EUEurope", "5NANorth America",
+                              "6OCOceania", "7SASouth America"}));
+}
+
+TEST(IotaTally, KeepsDistinctEntriesInAscendingOrderIgnoringCase)
+{
+    TIotaTally tally;
+    TLog log;
+    tally.AddObserver(log);
+    EXPECT_TRUE(tally.AddReference(TContinent::EU, "EU-123"));
+    EXPECT_TRUE(tally.AddReference(TContinent::EU, "EU-005"));
+    EXPECT_TRUE(tally.AddReference(TContinent::EU, "EU-040"));
+    EXPECT_FALSE(tally.AddReference(TContinent::EU, "EU-005"));
+    EXPECT_FALSE(tally.AddReference(TContinent::EU, "eu-040"));
+    EXPECT_TRUE(tally.AddReference(TContinent::AF, "AF-001"));
+    EXPECT_TRUE(tally.AddReference(TContinent::EU, "EU"));  // a cut-off reference sorts first
+
+    EXPECT_EQ(tally.Items(TContinent::EU), (Strings{"EU", "EU-005", "EU-040", "EU-123"}));
+    EXPECT_EQ(tally.Count(TContinent::EU), 4u);
+    EXPECT_EQ(tally.Count(TContinent::AN), 0u);
+    EXPECT_EQ(tally.Total(), 5u);
+    EXPECT_EQ(log.seen, (Strings{"EU@0:EU-123", "EU@0:EU-005", "EU@1:EU-040", "AF@0:AF-001", "EU@0:EU"}));
+
+    tally.Clear();
+    EXPECT_EQ(tally.Total(), 0u);
+    for (const TContinent c : AllContinents)
+        EXPECT_EQ(tally.Count(c), 0u);
+    EXPECT_EQ(log.seen.back(), "clear");
+
+    tally.RemoveObserver(log);
+    tally.AddReference(TContinent::OC, "OC-001");
+    EXPECT_EQ(log.seen.back(), "clear");
+}
+
+TEST(IotaTally, OrdersBytesUnsignedAfterUpperCasing)
+{
+    EXPECT_TRUE(ReferenceLess("EU-005", "EU-040"));
+    EXPECT_TRUE(ReferenceLess("EU-99", "EU-990"));
+    EXPECT_TRUE(ReferenceLess("EU-Z", "EU-\xe9"));  // 8-bit bytes sort after ASCII
+    EXPECT_FALSE(ReferenceLess("eu-a", "EU-A"));
+    EXPECT_FALSE(ReferenceLess("EU-A", "eu-a"));
+}
+
+TEST(Listing, OneLinePerEntryAndAnEmptyLinePerContinent)
+{
+    TIotaTally tally;
+    EXPECT_EQ(ListingText(tally), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    tally.AddReference(TContinent::AF, "AF-004");
+    tally.AddReference(TContinent::AF, "AF-001");
+    tally.AddReference(TContinent::AS, "AS-007");
+    EXPECT_EQ(ListingText(tally), "AF-001\r\nAF-004\r\n\r\n\r\nAS-007\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(ListingText(tally).size(), 8 * tally.Total() + 14);
+}
+
+} // namespace
+} // namespace quorel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "statistic/ScanHost.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorel::testing {
+
+// A scan host that writes down what the scan asked of it, in order.
+class TRecordingHost : public TScanHost {
+public:
+    std::vector<std::string> events;  // "error:...", "info:<caption>:<text>", "focus", "show:1", ...
+    std::int64_t min = -1, max = -1, position = -1;
+    bool visible = false;
+    std::int64_t pumps = 0;
+    // Runs at each pump with the pump's number (1, 2, ...), as a nested handler would.
+    std::function<void(std::int64_t)> onPump;
+
+    void ShowError(std::string_view text) override { events.push_back("error:" + std::string(text)); }
+    void ShowInformation(std::string_view text, std::string_view caption) override
+    {
+        events.push_back("info:" + std::string(caption) + ":" + std::string(text));
+    }
+    void SetProgressRange(std::int64_t lo, std::int64_t hi) override
+    {
+        max = hi;
+        min = lo;
+        events.push_back("range:" + std::to_string(lo) + "-" + std::to_string(hi));
+    }
+    void SetProgressPosition(std::int64_t p) override { position = p; }
+    void AdvanceProgress() override { ++position; }
+    void ShowProgress(bool v) override
+    {
+        visible = v;
+        events.push_back(v ? "show" : "hide");
+    }
+    void ProcessMessages() override
+    {
+        ++pumps;
+        if (onPump)
+            onPump(pumps);
+    }
+    void FocusDetails() override { events.push_back("focus"); }
+};
+
+} // namespace quorel::testing

@@ -1,0 +1,247 @@
+#include "NaiveScan.h"
+#include "TempDir.h"
+#include "platform/InOutError.h"
+#include "platform/LineCounter.h"
+#include "platform/TextReader.h"
+#include "platform/TextWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <random>
+
+namespace quorel {
+namespace {
+
+using testing::NaiveLineCount;
+using testing::NaiveLines;
+using testing::ReadBytes;
+using testing::TTempDir;
+
+std::vector<std::string> ReadAll(std::string_view bytes, std::size_t blockSize)
+{
+    TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), blockSize);
+    std::vector<std::string> lines;
+    while (!reader.Eof())
+        lines.emplace_back(reader.ReadLine());
+    // Reading at the end keeps giving empty lines, no error.
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_TRUE(reader.Eof());
+    return lines;
+}
+
+std::int64_t CountInPieces(std::string_view bytes, std::size_t piece)
+{
+    TLineCounter counter;
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+        counter.Feed(bytes.substr(at, piece));
+    return counter.Lines();
+}
+
+// Random texts over the bytes that matter to lines, long enough to cross the 64-byte
+// blocks and the reader's buffer edges.
+std::string RandomText(std::mt19937& random)
+{
+    static constexpr char kAlphabet[] = {'a', 'b', '\r', '\n', '\0', '\x1a', '<'};
+    std::uniform_int_distribution<std::size_t> length(0, 300), pick(0, sizeof kAlphabet - 1);
+    std::string text(length(random), ' ');
+    for (char& c : text)
+        c = kAlphabet[pick(random)];
+    return text;
+}
+
+struct TLineCase {
+    std::string bytes;
+    std::vector<std::string> lines;
+    std::int64_t count;
+};
+
+TEST(TextLines, EndsLinesAtCrLfAndCrLfAndStopsAtCtrlZ)
+{
+    const std::vector<TLineCase> cases = {
+        {"", {}, 0},
+        {"a", {"a"}, 1},
+        {"a\r\nb\r\n", {"a", "b"}, 2},
+        {"a\nb\n", {"a", "b"}, 2},
+        {"a\rb\r", {"a", "b"}, 2},
+        {"a\n\rb", {"a", "", "b"}, 3},
+        {"\r\n\r\n", {"", ""}, 2},
+        {"a\x1a" "b\r\nc", {"a"}, 2},          // Ctrl-Z ends the text, not the count
+        {"\x1a" "a", {}, 1},
+        {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}, 1},  // NUL ends the count, not the text
+        {std::string("\0a", 2), {std::string("\0a", 2)}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        EXPECT_EQ(ReadAll(c.bytes, 1 << 20), c.lines);
+        EXPECT_EQ(ReadAll(c.bytes, 1), c.lines);
+        EXPECT_EQ(CountInPieces(c.bytes, 1 << 20), c.count);
+        EXPECT_EQ(CountInPieces(c.bytes, 1), c.count);
+    }
+}
+
+TEST(TextLines, AgreeWithPlainSplitWhateverTheBufferAndPieceSizes)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = RandomText(random);
+        SCOPED_TRACE(::testing::PrintToString(text));
+        const std::size_t size = 1 + round % 70;
+        ASSERT_EQ(ReadAll(text, size), NaiveLines(text));
+        ASSERT_EQ(CountInPieces(text, size), static_cast<std::int64_t>(NaiveLineCount(text)));
+    }
+}
+
+TEST(TextLines, ReadsALineLongerThanTheBufferWhole)
+{
+    const std::string longLine(100000, 'x');
+    EXPECT_EQ(ReadAll(longLine + "\r\nend", 16), (std::vector<std::string>{longLine, "end"}));
+}
+
+TEST(TextLines, FilesCountAndReadLikeMemory)
+{
+    TTempDir dir;
+    const auto file = dir.Write("log.adi", "one\r\ntwo\nthree");
+    EXPECT_EQ(CountFileLines(file), 3);
+    TTextReader reader = TTextReader::OpenFile(file);
+    EXPECT_EQ(reader.ReadLine(), "one");
+    EXPECT_EQ(reader.ReadLine(), "two");
+    EXPECT_EQ(reader.ReadLine(), "three");
+    EXPECT_TRUE(reader.Eof());
+}
+
+TEST(TextLines, CountFailureNamesTheFile)
+{
+    TTempDir dir;
+    for (const auto& path : {dir.Path() / "missing.adi", dir.Path()}) {
+        try {
+            CountFileLines(path);
+            ADD_FAILURE() << "no failure for " << path;
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path.string());
+        }
+    }
+}
+
+TEST(TextLines, OpenFailuresCarryTheirCodes)
+{
+    TTempDir dir;
+    const auto codeOf = [](const std::filesystem::path& path) {
+        try {
+            TTextReader reader = TTextReader::OpenFile(path);
+            reader.Eof();
+        } catch (const EInOutError& e) {
+            return e.ErrorCode();
+        }
+        return 0;
+    };
+    EXPECT_EQ(codeOf(dir.Path() / "missing.adi"), 2);
+    EXPECT_EQ(codeOf(dir.Path() / "no-folder" / "log.adi"), 3);
+    EXPECT_EQ(codeOf(dir.Path()), 5);
+}
+
+TEST(InOutError, TextsFollowTheCode)
+{
+    const std::vector<std::pair<int, std::string>> cases = {
+        {2, "File not found"},    {3, "Invalid filename"}, {4, "Too many open files"},
+        {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
+        {106, "Invalid numeric input"}, {32, "I/O error 32"},
+    };
+    for (const auto& [code, text] : cases) {
+        EXPECT_EQ(InOutErrorText(code), text);
+        EXPECT_STREQ(EInOutError(code).what(), text.c_str());
+    }
+}
+
+TEST(InOutError, PosixErrorsBecomeWindowsCodesOfTheSameMeaning)
+{
+    TTempDir dir;
+    const auto file = dir.Path() / "log.adi";
+    const std::vector<std::pair<int, int>> cases = {
+        {EACCES, 5}, {EPERM, 5}, {EISDIR, 5}, {EROFS, 5}, {EMFILE, 4}, {ENFILE, 4}, {ENOSPC, 101},
+    };
+    for (const auto& [err, code] : cases)
+        EXPECT_EQ(InOutCodeFromErrno(err, file), code) << err;
+    EXPECT_EQ(InOutCodeFromErrno(ENOENT, file), 2);
+    EXPECT_EQ(InOutCodeFromErrno(ENOENT, dir.Path() / "gone" / "log.adi"), 3);
+    // A device error must not read as a refused access, nor as any other table text.
+    const std::string eio = InOutErrorText(InOutCodeFromErrno(EIO, file));
+    EXPECT_EQ(eio.rfind("I/O error ", 0), 0u) << eio;
+    const std::string unknown = InOutErrorText(InOutCodeFromErrno(EXDEV, file));
+    EXPECT_EQ(unknown.rfind("I/O error ", 0), 0u) << unknown;
+    EXPECT_NE(InOutCodeFromErrno(EXDEV, file), EXDEV);
+}
+
+// A source that fails after handing out some bytes, as a disk or network share may.
+class TFailingSource : public TByteSource {
+public:
+    explicit TFailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::size_t Read(char* dest, std::size_t size) override
+    {
+        if (done_)
+            throw EInOutError(io_code::AccessDenied);
+        done_ = true;
+        return TMemoryByteSource(bytes_).Read(dest, size);
+    }
+
+private:
+    std::string bytes_;
+    bool done_ = false;
+};
+
+TEST(TextLines, ReadFailureReachesTheCaller)
+{
+    TTextReader reader(std::make_unique<TFailingSource>("first\r\nsecond"));
+    EXPECT_EQ(reader.ReadLine(), "first");
+    EXPECT_THROW(reader.ReadLine(), EInOutError);
+}
+
+std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder)
+{
+    return {std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()};
+}
+
+TEST(TextWriter, WritesCrLfLinesAndReplacesOnlyOnCommit)
+{
+    TTempDir dir;
+    const auto file = dir.Write("list.txt", "old contents");
+    {
+        TTextWriter writer(file);
+        writer.WriteLine("EU-005");
+        writer.WriteLine("");
+        EXPECT_EQ(ReadBytes(file), "old contents");
+        writer.Commit();
+    }
+    EXPECT_EQ(ReadBytes(file), "EU-005\r\n\r\n");
+    {
+        TTextWriter abandoned(file);
+        abandoned.WriteLine("never");
+    }
+    EXPECT_EQ(ReadBytes(file), "EU-005\r\n\r\n");
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u);
+}
+
+TEST(TextWriter, UnwritableTargetsFailWithTheirTextAndLeaveNothingBehind)
+{
+    TTempDir dir;
+    std::filesystem::create_directory(dir.Path() / "folder");
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {dir.Path() / "missing" / "list.txt", "Invalid filename"},
+        {dir.Path() / "folder", "File access denied"},
+    };
+    for (const auto& [target, text] : cases) {
+        try {
+            TTextWriter writer(target);
+            writer.WriteLine("x");
+            writer.Commit();
+            ADD_FAILURE() << "no failure for " << target;
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.what(), text);
+        }
+    }
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::filesystem::path>{dir.Path() / "folder"});
+    EXPECT_TRUE(FolderEntries(dir.Path() / "folder").empty());
+}
+
+} // namespace
+} // namespace quorel
