@@ -1,0 +1,37 @@
+#pragma once
+
+#include "statistic/ScanHost.h"
+
+#include <cstdio>
+#include <string>
+
+namespace quorel::bench {
+
+// A scan host without windows: no progress to paint, no events to pump. Errors go to
+// standard error when `verbose`, and are remembered.
+class TConsoleScanHost final : public TScanHost {
+public:
+    explicit TConsoleScanHost(bool verbose = false) : verbose_(verbose) {}
+
+    bool Failed() const { return failed_; }
+
+    void ShowError(std::string_view text) override
+    {
+        failed_ = true;
+        if (verbose_)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    }
+    void ShowInformation(std::string_view, std::string_view) override {}
+    void SetProgressRange(std::int64_t, std::int64_t) override {}
+    void SetProgressPosition(std::int64_t) override {}
+    void AdvanceProgress() override {}
+    void ShowProgress(bool) override {}
+    void ProcessMessages() override {}
+    void FocusDetails() override {}
+
+private:
+    bool verbose_;
+    bool failed_ = false;
+};
+
+} // namespace quorel::bench

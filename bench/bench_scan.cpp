@@ -1,0 +1,128 @@
+// Throughput of the scan and of its parts over generated logs, against a plain memchr
+// line split of the same file as the floor.
+
+#include "ConsoleScanHost.h"
+#include "LogGenerator.h"
+#include "platform/ByteSource.h"
+#include "platform/LineCounter.h"
+#include "platform/TextReader.h"
+#include "statistic/AdifScan.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace quorel;
+using namespace quorel::bench;
+
+std::filesystem::path DataFolder()
+{
+    if (const char* dir = std::getenv("QUOREL_BENCH_DATA"))
+        return dir;
+    return QUOREL_BENCH_DATA_DEFAULT;
+}
+
+// Generated once per shape and kept: a 1M-QSO log takes a while to write.
+std::filesystem::path LogFile(const TLogShape& shape)
+{
+    const auto folder = DataFolder();
+    std::filesystem::create_directories(folder);
+    const auto file = folder / (ShapeName(shape) + ".adi");
+    if (!std::filesystem::exists(file)) {
+        const auto partial = folder / (ShapeName(shape) + ".partial");
+        WriteLog(partial, shape);
+        std::filesystem::rename(partial, file);
+    }
+    return file;
+}
+
+void Floor(benchmark::State& state, TLogShape shape)
+{
+    const auto file = LogFile(shape);
+    const char eol = shape.ending == TEnding::Cr ? '\r' : '\n';
+    constexpr std::size_t kChunk = std::size_t(1) << 20;
+    const std::unique_ptr<char[]> buffer(new char[kChunk]);
+    for (auto _ : state) {
+        TFileByteSource source(file);
+        std::size_t lines = 0;
+        while (const std::size_t got = source.Read(buffer.get(), kChunk)) {
+            const char* p = buffer.get();
+            const char* const end = p + got;
+            while (const void* hit = std::memchr(p, eol, static_cast<std::size_t>(end - p))) {
+                ++lines;
+                p = static_cast<const char*>(hit) + 1;
+            }
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+}
+
+void CountLines(benchmark::State& state, TLogShape shape)
+{
+    const auto file = LogFile(shape);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountFileLines(file));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+}
+
+void ReadLines(benchmark::State& state, TLogShape shape)
+{
+    const auto file = LogFile(shape);
+    for (auto _ : state) {
+        TTextReader reader = TTextReader::OpenFile(file);
+        std::size_t bytes = 0;
+        while (!reader.Eof())
+            bytes += reader.ReadLine().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+}
+
+void Scan(benchmark::State& state, TLogShape shape)
+{
+    const auto file = LogFile(shape);
+    TFixedQslFilter filter;
+    TIotaTally tally;
+    for (auto _ : state) {
+        TConsoleScanHost host;
+        ScanAdifFile(file.string(), filter, tally, host);
+        if (host.Failed())
+            state.SkipWithError("the scan reported an error");
+    }
+    state.counters["references"] = static_cast<double>(tally.Total());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+}
+
+void RegisterAll()
+{
+    const std::vector<std::size_t> sizes = {10000, 100000, 1000000};
+    for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine})
+        for (const TEnding ending : {TEnding::CrLf, TEnding::Lf, TEnding::Cr})
+            for (const std::size_t qsos : sizes) {
+                const TLogShape shape{layout, ending, qsos, 1};
+                const std::string name = ShapeName(shape);
+                benchmark::RegisterBenchmark(("floor/" + name).c_str(), Floor, shape)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("count/" + name).c_str(), CountLines, shape)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("read/" + name).c_str(), ReadLines, shape)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("scan/" + name).c_str(), Scan, shape)->Unit(benchmark::kMillisecond);
+            }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

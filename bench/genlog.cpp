@@ -1,0 +1,35 @@
+// Writes a generated log for benchmarks and for measuring memory by hand.
+//
+//   genlog [--field] [--lf|--cr] QSOS FILE
+
+#include "LogGenerator.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    quorel::bench::TLogShape shape;
+    const char* out = nullptr;
+    bool haveCount = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--field") == 0)
+            shape.layout = quorel::bench::TLayout::FieldPerLine;
+        else if (std::strcmp(argv[i], "--lf") == 0)
+            shape.ending = quorel::bench::TEnding::Lf;
+        else if (std::strcmp(argv[i], "--cr") == 0)
+            shape.ending = quorel::bench::TEnding::Cr;
+        else if (!haveCount) {
+            shape.qsos = std::stoul(argv[i]);
+            haveCount = true;
+        } else
+            out = argv[i];
+    }
+    if (!out) {
+        std::fprintf(stderr, "usage: genlog [--field] [--lf|--cr] QSOS FILE\n");
+        return 2;
+    }
+    quorel::bench::WriteLog(out, shape);
+    return 0;
+}

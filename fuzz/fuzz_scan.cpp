@@ -1,0 +1,65 @@
+// Scans arbitrary bytes as a source log and checks the engine against the plain model,
+// so that a crash, a hang or a wrong reference all count as findings.
+
+#include "NaiveScan.h"
+#include "platform/LineCounter.h"
+#include "statistic/AdifScan.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+class TQuietHost final : public quorel::TScanHost {
+public:
+    std::int64_t lines = 0;
+    void ShowError(std::string_view) override {}
+    void ShowInformation(std::string_view, std::string_view) override {}
+    void SetProgressRange(std::int64_t, std::int64_t) override {}
+    void SetProgressPosition(std::int64_t) override {}
+    void AdvanceProgress() override { ++lines; }
+    void ShowProgress(bool) override {}
+    void ProcessMessages() override {}
+    void FocusDetails() override {}
+};
+
+void Check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace quorel;
+    if (size == 0)
+        return 0;
+    // The first byte picks the switches and the reader's buffer size, so that buffer edges
+    // fall everywhere.
+    const unsigned control = data[0];
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    TLineCounter counter;
+    counter.Feed(bytes);
+    Check(counter.Lines() == static_cast<std::int64_t>(testing::NaiveLineCount(bytes)));
+
+    TFixedQslFilter filter;
+    filter.paper = control & 1;
+    filter.lotw = control & 2;
+    filter.eqsl = control & 4;
+    TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), 1 + (control >> 3));
+    TIotaTally tally;
+    TQuietHost host;
+    const TScanOutcome outcome = ScanAdifText(reader, filter, tally, host);
+
+    const auto expected = testing::NaiveScan(bytes, {filter.paper, filter.lotw, filter.eqsl});
+    Check((outcome == TScanOutcome::Completed) == expected.headerFound);
+    Check(host.lines == static_cast<std::int64_t>(expected.recordLines));
+    for (const TContinent c : AllContinents) {
+        const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
+        Check(tally.Items(c) == std::vector<std::string>(want.begin(), want.end()));
+    }
+    return 0;
+}
