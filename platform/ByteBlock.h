@@ -50,6 +50,27 @@ public:
 #endif
     }
 
+    // Bit i is set when byte i, unsigned, is at most `Limit`: one comparison finds every
+    // control character, a superset that callers narrow down.
+    template <unsigned char Limit>
+    std::uint64_t AtMost() const noexcept
+    {
+#ifdef QUOREL_BYTEBLOCK_SSE2
+        const __m128i limit = _mm_set1_epi8(static_cast<char>(Limit));
+        std::uint64_t mask = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v_[i], limit), v_[i]);
+            mask |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(low))) << (16 * i);
+        }
+        return mask;
+#else
+        std::uint64_t mask = 0;
+        for (std::size_t i = 0; i < Size; ++i)
+            mask |= std::uint64_t(static_cast<unsigned char>(p_[i]) <= Limit) << i;
+        return mask;
+#endif
+    }
+
 private:
 #ifdef QUOREL_BYTEBLOCK_SSE2
     __m128i v_[4];
@@ -58,25 +79,42 @@ private:
 #endif
 };
 
-// Walks the positions in [begin, end) that hold one of Cs, in order.
+// Walks the positions in [begin, end) that hold a byte of class C, in order. C gives
+// Candidates(block), a cheap superset as a bit mask, and Is(byte), the exact test.
 // The range must be followed by at least TByteBlock::Size - 1 readable bytes.
-template <char... Cs>
+template <typename C>
 class TByteFinder {
 public:
+    TByteFinder() noexcept = default;
     TByteFinder(const char* begin, const char* end) noexcept : base_(begin), end_(end) { Load(); }
 
     // The next matching position, or end when none is left.
     const char* Next() noexcept
     {
-        while (mask_ == 0) {
-            base_ += TByteBlock::Size;
-            if (base_ >= end_)
-                return end_;
-            Load();
+        for (;;) {
+            while (mask_ == 0) {
+                base_ += TByteBlock::Size;
+                if (base_ >= end_)
+                    return end_;
+                Load();
+            }
+            const char* hit = base_ + std::countr_zero(mask_);
+            mask_ &= mask_ - 1;
+            if (C::Is(*hit))
+                return hit;
         }
-        const char* hit = base_ + std::countr_zero(mask_);
-        mask_ &= mask_ - 1;
-        return hit;
+    }
+
+    // Forgets the positions before `from`, which must not lie before earlier results.
+    void SkipTo(const char* from) noexcept
+    {
+        const auto offset = static_cast<std::size_t>(from - base_);
+        if (offset >= TByteBlock::Size) {
+            base_ = from;
+            Load();
+        } else {
+            mask_ &= ~std::uint64_t(0) << offset;
+        }
     }
 
 private:
@@ -86,14 +124,14 @@ private:
             mask_ = 0;
             return;
         }
-        mask_ = TByteBlock(base_).AnyOf<Cs...>();
+        mask_ = C::Candidates(TByteBlock(base_));
         const auto left = static_cast<std::size_t>(end_ - base_);
         if (left < TByteBlock::Size)
             mask_ &= (std::uint64_t(1) << left) - 1;
     }
 
-    const char* base_;
-    const char* end_;
+    const char* base_ = nullptr;
+    const char* end_ = nullptr;
     std::uint64_t mask_ = 0;
 };
 

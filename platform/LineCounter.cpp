@@ -5,6 +5,7 @@
 #include "platform/Exception.h"
 
 #include <bit>
+
 #include <memory>
 
 namespace quorel {
@@ -14,26 +15,39 @@ void TLineCounter::Feed(std::string_view bytes) noexcept
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while (!stopped_ && end - p >= static_cast<std::ptrdiff_t>(TByteBlock::Size)) {
-        const TByteBlock block(p);
-        std::uint64_t valid = ~std::uint64_t(0);
-        if (const std::uint64_t nul = block.AnyOf<'\0'>()) {
-            valid = (std::uint64_t(1) << std::countr_zero(nul)) - 1;
-            stopped_ = true;
-        }
-        const std::uint64_t cr = block.AnyOf<'\r'>() & valid;
-        const std::uint64_t lf = block.AnyOf<'\n'>() & valid;
-        const std::uint64_t lfAfterCr = lf & ((cr << 1) | std::uint64_t(prevCR_));
-        terminators_ += std::popcount(cr) + std::popcount(lf & ~lfAfterCr);
-        if (valid != 0) {
-            const int last = 63 - std::countl_zero(valid);
-            const std::uint64_t lastBit = std::uint64_t(1) << last;
-            prevCR_ = (cr & lastBit) != 0;
-            lineOpen_ = ((cr | lf) & lastBit) == 0;
+        // NUL, LF and CR are all at most CR: most blocks of a log hold none of them.
+        if (const std::uint64_t low = TByteBlock(p).AtMost<'\r'>()) {
+            FeedBlock(p, low);
+        } else {
+            prevCR_ = false;
+            lineOpen_ = true;
         }
         p += TByteBlock::Size;
     }
     if (!stopped_)
         FeedTail({p, static_cast<std::size_t>(end - p)});
+}
+
+// Visits only the block's bytes up to CR; the others cannot end a line.
+void TLineCounter::FeedBlock(const char* p, std::uint64_t low) noexcept
+{
+    for (; low != 0; low &= low - 1) {
+        const int i = std::countr_zero(low);
+        const char c = p[i];
+        if (c == '\0') {
+            stopped_ = true;
+            if (i > 0)
+                lineOpen_ = p[i - 1] != '\r' && p[i - 1] != '\n';
+            return;
+        }
+        if (c == '\r')
+            ++terminators_;
+        else if (c == '\n' && !(i > 0 ? p[i - 1] == '\r' : prevCR_))
+            ++terminators_;
+    }
+    const char last = p[TByteBlock::Size - 1];
+    prevCR_ = last == '\r';
+    lineOpen_ = last != '\r' && last != '\n';
 }
 
 void TLineCounter::FeedTail(std::string_view bytes) noexcept

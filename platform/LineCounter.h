@@ -18,6 +18,7 @@ public:
     bool Stopped() const noexcept { return stopped_; }
 
 private:
+    void FeedBlock(const char* block, std::uint64_t low) noexcept;
     void FeedTail(std::string_view bytes) noexcept;
 
     std::int64_t terminators_ = 0;

@@ -29,9 +29,11 @@ bool TTextReader::Fill()
 {
     if (sourceDone_ || !source_)
         return false;
+    finderValid_ = false;
     if (pos_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
         end_ -= pos_;
+        clearTo_ = clearTo_ > pos_ ? clearTo_ - pos_ : 0;
         pos_ = 0;
     }
     if (end_ == capacity_) {
@@ -75,11 +77,15 @@ std::string_view TTextReader::ReadLine()
 {
     if (Eof())
         return {};
-    std::size_t searched = pos_;
     for (;;) {
         char* const base = buffer_.get();
-        TByteFinder<CR, LF, CtrlZ> finder(base + searched, base + end_);
-        const char* hit = finder.Next();
+        if (finderValid_) {
+            finder_.SkipTo(base + pos_);
+        } else {
+            finder_ = TByteFinder<TLineEnds>(base + std::max(pos_, clearTo_), base + end_);
+            finderValid_ = true;
+        }
+        const char* hit = finder_.Next();
         if (hit != base + end_) {
             const auto stop = static_cast<std::size_t>(hit - base);
             const std::string_view line(base + pos_, stop - pos_);
@@ -97,14 +103,12 @@ std::string_view TTextReader::ReadLine()
             }
             return line;
         }
-        const std::size_t unread = pos_;
-        searched = end_;
+        clearTo_ = end_;
         if (!Fill()) {
             const std::string_view line(buffer_.get() + pos_, end_ - pos_);
             pos_ = end_;
             return line;
         }
-        searched -= unread;  // Fill moved the unread bytes to the front
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ByteSource.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -34,6 +35,13 @@ public:
     void Close() { source_.reset(); }
 
 private:
+    // The bytes that may end a line: one comparison finds every control character,
+    // and the rare others (TAB, NUL ...) are passed over.
+    struct TLineEnds {
+        static std::uint64_t Candidates(const TByteBlock& block) noexcept { return block.AtMost<0x1a>(); }
+        static bool Is(char c) noexcept { return c == '\r' || c == '\n' || c == '\x1a'; }
+    };
+
     bool Fill();
 
     std::unique_ptr<TByteSource> source_;
@@ -44,6 +52,10 @@ private:
     bool sourceDone_ = false;
     bool ctrlZ_ = false;   // pos_ stands on a Ctrl-Z: the text has ended
     bool skipLF_ = false;  // the last line ended in a CR at the end of the buffer
+    std::size_t clearTo_ = 0;  // [pos_, clearTo_) is known to hold no line end
+    // Kept from line to line, so that short lines share the classification of a block.
+    TByteFinder<TLineEnds> finder_;
+    bool finderValid_ = false;
 };
 
 } // namespace quorel

@@ -2,28 +2,24 @@
 
 #include "platform/Ascii.h"
 #include "platform/ByteBlock.h"
+#include "statistic/Mark.h"
 
 namespace quorel {
 
 namespace {
 
-constexpr std::string_view kEndOfRecord = "<EOR>";
-constexpr std::string_view kPaperReceived = "<QSL_RCVD:1>Y";
-constexpr std::string_view kLotwReceived = "<LOTW_QSL_RCVD:1>Y";
-constexpr std::string_view kEqslReceived = "<EQSL_QSL_RCVD:1>Y";
-constexpr std::string_view kIota = "<IOTA:6>";
+constexpr TMark kEndOfRecord("<EOR>");
+constexpr TMark kPaperReceived("<QSL_RCVD:1>Y");
+constexpr TMark kLotwReceived("<LOTW_QSL_RCVD:1>Y");
+constexpr TMark kEqslReceived("<EQSL_QSL_RCVD:1>Y");
+constexpr TMark kIota("<IOTA:6>");
 constexpr std::size_t kReferenceSize = 6;
 
-// Whether the upper-cased text at `at` starts with `mark` (all marks are upper case).
-bool MarkAt(std::string_view text, std::size_t at, std::string_view mark) noexcept
-{
-    if (text.size() - at < mark.size())
-        return false;
-    for (std::size_t i = 0; i < mark.size(); ++i)
-        if (AsciiUpper(text[at + i]) != mark[i])
-            return false;
-    return true;
-}
+// Every mark begins with "<".
+struct TTagStarts {
+    static std::uint64_t Candidates(const TByteBlock& block) noexcept { return block.AnyOf<'<'>(); }
+    static bool Is(char) noexcept { return true; }
+};
 
 } // namespace
 
@@ -37,31 +33,30 @@ void TRecordScanner::AppendLine(std::string_view line)
     }
     const char* const begin = line.data();
     const char* const end = begin + line.size();
-    TByteFinder<'<'> tags(begin, end);
+    TByteFinder<TTagStarts> tags(begin, end);
     for (const char* p = tags.Next(); p != end; p = tags.Next()) {
         const auto at = static_cast<std::size_t>(p - begin);
-        if (end - p < 2)
-            break;
+        const std::size_t left = line.size() - at;
         switch (AsciiUpper(p[1])) {
         case 'E':
-            if (MarkAt(line, at, kEndOfRecord)) {
-                TakeReference(line, at + kEndOfRecord.size());
+            if (kEndOfRecord.At(p, left)) {
+                TakeReference(line, at + kEndOfRecord.Size());
                 ExamineRecord();
-            } else if (MarkAt(line, at, kEqslReceived)) {
-                eqslFound_ = true;
+            } else {
+                eqslFound_ = eqslFound_ || kEqslReceived.At(p, left);
             }
             break;
         case 'Q':
-            paperFound_ = paperFound_ || MarkAt(line, at, kPaperReceived);
+            paperFound_ = paperFound_ || kPaperReceived.At(p, left);
             break;
         case 'L':
-            lotwFound_ = lotwFound_ || MarkAt(line, at, kLotwReceived);
+            lotwFound_ = lotwFound_ || kLotwReceived.At(p, left);
             break;
         case 'I':
-            if (!iotaFound_ && MarkAt(line, at, kIota)) {
+            if (!iotaFound_ && kIota.At(p, left)) {
                 iotaFound_ = true;
                 referenceWanted_ = kReferenceSize;
-                referenceFrom_ = at + kIota.size();
+                referenceFrom_ = at + kIota.Size();
             }
             break;
         default:
