@@ -68,7 +68,7 @@ std::int64_t CountFileLines(const std::filesystem::path& path)
 {
     try {
         TFileByteSource source(path);
-        constexpr std::size_t kChunk = std::size_t(1) << 20;
+        constexpr std::size_t kChunk = std::size_t(1) << 18;
         const std::unique_ptr<char[]> chunk(new char[kChunk]);
         TLineCounter counter;
         while (!counter.Stopped()) {

@@ -5,12 +5,6 @@
 
 namespace quorel {
 
-namespace {
-constexpr char CR = '\r';
-constexpr char LF = '\n';
-constexpr char CtrlZ = '\x1a';
-} // namespace
-
 TTextReader::TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize)
     : source_(std::move(source)),
       buffer_(new char[blockSize + Padding]()),
@@ -52,57 +46,30 @@ bool TTextReader::Fill()
     return true;
 }
 
-bool TTextReader::Eof()
+bool TTextReader::SettleEof()
 {
     for (;;) {
-        if (ctrlZ_)
-            return true;
         if (pos_ == end_ && !Fill())
             return true;
-        if (pos_ == end_)
-            continue;
         if (skipLF_) {
             skipLF_ = false;
-            if (buffer_[pos_] == LF) {
-                ++pos_;
-                continue;
-            }
+            pos_ += buffer_[pos_] == LF;
+            continue;
         }
-        ctrlZ_ = buffer_[pos_] == CtrlZ;
-        return ctrlZ_;
+        return buffer_[pos_] == CtrlZ;
     }
 }
 
-std::string_view TTextReader::ReadLine()
+std::string_view TTextReader::ReadLineAcrossBuffers()
 {
-    if (Eof())
-        return {};
     for (;;) {
         char* const base = buffer_.get();
-        if (finderValid_) {
-            finder_.SkipTo(base + pos_);
-        } else {
+        if (!finderValid_) {
             finder_ = TByteFinder<TLineEnds>(base + std::max(pos_, clearTo_), base + end_);
             finderValid_ = true;
         }
-        const char* hit = finder_.Next();
-        if (hit != base + end_) {
-            const auto stop = static_cast<std::size_t>(hit - base);
-            const std::string_view line(base + pos_, stop - pos_);
-            if (*hit == CtrlZ) {
-                pos_ = stop;
-                ctrlZ_ = true;
-            } else {
-                pos_ = stop + 1;
-                if (*hit == CR) {
-                    if (pos_ < end_)
-                        pos_ += buffer_[pos_] == LF;
-                    else
-                        skipLF_ = true;
-                }
-            }
-            return line;
-        }
+        if (const char* hit = finder_.Next(); hit != base + end_)
+            return CutLine(hit);
         clearTo_ = end_;
         if (!Fill()) {
             const std::string_view line(buffer_.get() + pos_, end_ - pos_);

@@ -19,17 +19,32 @@ public:
     // caller may classify it a TByteBlock at a time.
     static constexpr std::size_t Padding = TByteBlock::Size;
 
-    explicit TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize = std::size_t(1) << 20);
+    explicit TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize = std::size_t(1) << 18);
 
     // Opens a file; throws EInOutError when it cannot.
     static TTextReader OpenFile(const std::filesystem::path& path);
 
     // True once the next character is a Ctrl-Z or no character remains.
-    bool Eof();
+    bool Eof()
+    {
+        if (pos_ < end_ && !skipLF_)
+            return buffer_[pos_] == CtrlZ;
+        return SettleEof();
+    }
 
     // The next line without its terminator; an empty line at the end of the file.
     // The view stays valid until the next call of ReadLine or Eof.
-    std::string_view ReadLine();
+    std::string_view ReadLine()
+    {
+        if (Eof())
+            return {};
+        if (finderValid_) {
+            finder_.SkipTo(buffer_.get() + pos_);
+            if (const char* hit = finder_.Next(); hit != buffer_.get() + end_)
+                return CutLine(hit);
+        }
+        return ReadLineAcrossBuffers();
+    }
 
     // Releases the source (the file is closed).
     void Close() { source_.reset(); }
@@ -39,10 +54,34 @@ private:
     // and the rare others (TAB, NUL ...) are passed over.
     struct TLineEnds {
         static std::uint64_t Candidates(const TByteBlock& block) noexcept { return block.AtMost<0x1a>(); }
-        static bool Is(char c) noexcept { return c == '\r' || c == '\n' || c == '\x1a'; }
+        static bool Is(char c) noexcept { return c == CR || c == LF || c == CtrlZ; }
     };
 
+    static constexpr char CR = '\r';
+    static constexpr char LF = '\n';
+    static constexpr char CtrlZ = '\x1a';
+
     bool Fill();
+    bool SettleEof();
+    std::string_view ReadLineAcrossBuffers();
+
+    // The line from pos_ up to the line end at `hit`; pos_ moves past the terminator.
+    std::string_view CutLine(const char* hit)
+    {
+        const char* const start = buffer_.get() + pos_;
+        const std::string_view line(start, static_cast<std::size_t>(hit - start));
+        pos_ += line.size();
+        if (*hit == CtrlZ)
+            return line;  // pos_ stays on the Ctrl-Z: the text has ended
+        ++pos_;
+        if (*hit == CR) {
+            if (pos_ < end_)
+                pos_ += buffer_[pos_] == LF;
+            else
+                skipLF_ = true;
+        }
+        return line;
+    }
 
     std::unique_ptr<TByteSource> source_;
     std::unique_ptr<char[]> buffer_;
@@ -50,7 +89,6 @@ private:
     std::size_t pos_ = 0;  // next unread byte
     std::size_t end_ = 0;  // end of the bytes read so far
     bool sourceDone_ = false;
-    bool ctrlZ_ = false;   // pos_ stands on a Ctrl-Z: the text has ended
     bool skipLF_ = false;  // the last line ended in a CR at the end of the buffer
     std::size_t clearTo_ = 0;  // [pos_, clearTo_) is known to hold no line end
     // Kept from line to line, so that short lines share the classification of a block.

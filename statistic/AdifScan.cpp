@@ -37,12 +37,13 @@ TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTa
     host.SetProgressPosition(0);
     host.ShowProgress(true);
     TRecordScanner records(filter, tally);
-    while (!reader.Eof()) {
+    for (bool atEnd = reader.Eof(); !atEnd;) {
         const std::string_view line = reader.ReadLine();
         host.AdvanceProgress();
         host.ProcessMessages();
         records.AppendLine(line);
-        if (reader.Eof())
+        atEnd = reader.Eof();
+        if (atEnd)
             records.EndOfFile();
     }
     return TScanOutcome::Completed;

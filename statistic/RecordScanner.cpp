@@ -4,6 +4,9 @@
 #include "platform/ByteBlock.h"
 #include "statistic/Mark.h"
 
+#include <array>
+#include <bit>
+
 namespace quorel {
 
 namespace {
@@ -15,11 +18,13 @@ constexpr TMark kEqslReceived("<EQSL_QSL_RCVD:1>Y");
 constexpr TMark kIota("<IOTA:6>");
 constexpr std::size_t kReferenceSize = 6;
 
-// Every mark begins with "<".
-struct TTagStarts {
-    static std::uint64_t Candidates(const TByteBlock& block) noexcept { return block.AnyOf<'<'>(); }
-    static bool Is(char) noexcept { return true; }
-};
+// Every mark begins with "<" and one of the letters E, Q, L, I.
+constexpr std::array<bool, 256> kMarkLetter = [] {
+    std::array<bool, 256> letters{};
+    for (const unsigned char c : {'E', 'Q', 'L', 'I', 'e', 'q', 'l', 'i'})
+        letters[c] = true;
+    return letters;
+}();
 
 } // namespace
 
@@ -31,39 +36,54 @@ void TRecordScanner::AppendLine(std::string_view line)
         --referenceWanted_;
         referenceFrom_ = 0;
     }
-    const char* const begin = line.data();
-    const char* const end = begin + line.size();
-    TByteFinder<TTagStarts> tags(begin, end);
-    for (const char* p = tags.Next(); p != end; p = tags.Next()) {
-        const auto at = static_cast<std::size_t>(p - begin);
-        const std::size_t left = line.size() - at;
-        switch (AsciiUpper(p[1])) {
-        case 'E':
-            if (kEndOfRecord.At(p, left)) {
-                TakeReference(line, at + kEndOfRecord.Size());
-                ExamineRecord();
-            } else {
-                eqslFound_ = eqslFound_ || kEqslReceived.At(p, left);
-            }
-            break;
-        case 'Q':
-            paperFound_ = paperFound_ || kPaperReceived.At(p, left);
-            break;
-        case 'L':
-            lotwFound_ = lotwFound_ || kLotwReceived.At(p, left);
-            break;
-        case 'I':
-            if (!iotaFound_ && kIota.At(p, left)) {
-                iotaFound_ = true;
-                referenceWanted_ = kReferenceSize;
-                referenceFrom_ = at + kIota.Size();
-            }
-            break;
-        default:
-            break;
+    for (std::size_t block = 0; block < line.size(); block += TByteBlock::Size) {
+        const char* const base = line.data() + block;
+        std::uint64_t tags = TByteBlock(base).AnyOf<'<'>();
+        if (line.size() - block < TByteBlock::Size)
+            tags &= (std::uint64_t(1) << (line.size() - block)) - 1;
+        // Most tags of a log begin with other letters. Keeping only the others without a
+        // branch per tag spares a misprediction for each. The byte after a line's last
+        // "<" lies in the padding or the next line, and the mark tests below reject it.
+        std::array<unsigned char, TByteBlock::Size> marks;
+        std::size_t count = 0;
+        for (; tags != 0; tags &= tags - 1) {
+            const auto at = static_cast<unsigned char>(std::countr_zero(tags));
+            marks[count] = at;
+            count += kMarkLetter[static_cast<unsigned char>(base[at + 1])];
         }
+        for (std::size_t i = 0; i < count; ++i)
+            ExamineTag(line, block + marks[i]);
     }
     TakeReference(line, line.size());
+}
+
+void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
+{
+    const char* const p = line.data() + at;
+    const std::size_t left = line.size() - at;
+    switch (AsciiUpper(p[1])) {
+    case 'E':
+        if (kEndOfRecord.At(p, left)) {
+            TakeReference(line, at + kEndOfRecord.Size());
+            ExamineRecord();
+        } else {
+            eqslFound_ = eqslFound_ || kEqslReceived.At(p, left);
+        }
+        break;
+    case 'Q':
+        paperFound_ = paperFound_ || kPaperReceived.At(p, left);
+        break;
+    case 'L':
+        lotwFound_ = lotwFound_ || kLotwReceived.At(p, left);
+        break;
+    default:  // 'I'
+        if (!iotaFound_ && kIota.At(p, left)) {
+            iotaFound_ = true;
+            referenceWanted_ = kReferenceSize;
+            referenceFrom_ = at + kIota.Size();
+        }
+        break;
+    }
 }
 
 void TRecordScanner::EndOfFile()

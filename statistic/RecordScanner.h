@@ -27,6 +27,7 @@ public:
     void EndOfFile();
 
 private:
+    void ExamineTag(std::string_view line, std::size_t at);
     void TakeReference(std::string_view line, std::size_t until);
     void ExamineRecord();
 
