@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,18 +31,24 @@ public:
     // False, and nothing changes, when the continent's list already holds an equal entry.
     bool AddReference(TContinent continent, std::string_view reference);
 
-    std::size_t Count(TContinent continent) const { return List(continent).size(); }
-    const std::vector<std::string>& Items(TContinent continent) const { return List(continent); }
+    std::size_t Count(TContinent continent) const { return List(continent).items.size(); }
+    const std::vector<std::string>& Items(TContinent continent) const { return List(continent).items; }
     std::size_t Total() const noexcept { return total_; }
 
     void AddObserver(TTallyObserver& observer);
     void RemoveObserver(TTallyObserver& observer);
 
 private:
-    const std::vector<std::string>& List(TContinent c) const;
-    std::vector<std::string>& List(TContinent c);
+    struct TList {
+        std::vector<std::string> items;
+        // Beside each item its sort key (see SortKey): a scan looks up every confirmed
+        // reference, and comparing numbers is far cheaper than comparing strings.
+        std::vector<std::uint64_t> keys;
+    };
+    const TList& List(TContinent c) const { return lists_[static_cast<std::size_t>(ContinentNumber(c) - 1)]; }
+    TList& List(TContinent c) { return lists_[static_cast<std::size_t>(ContinentNumber(c) - 1)]; }
 
-    std::array<std::vector<std::string>, 7> lists_;
+    std::array<TList, 7> lists_;
     std::size_t total_ = 0;
     std::vector<TTallyObserver*> observers_;
 };

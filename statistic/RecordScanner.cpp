@@ -102,9 +102,10 @@ void TRecordScanner::TakeReference(std::string_view line, std::size_t until)
 
 void TRecordScanner::ExamineRecord()
 {
-    const bool confirmed = (filter_.Paper() && paperFound_) || (filter_.Lotw() && lotwFound_) ||
-                           (filter_.Eqsl() && eqslFound_);
-    if (confirmed && iotaFound_) {
+    // Only a record with a reference needs the switches; reading them changes nothing.
+    const bool confirmed = iotaFound_ && ((paperFound_ && filter_.Paper()) || (lotwFound_ && filter_.Lotw()) ||
+                                          (eqslFound_ && filter_.Eqsl()));
+    if (confirmed) {
         const std::string_view reference(reference_.data(), referenceSize_);
         if (const auto continent = ContinentFromCode(reference.substr(0, 2)))
             tally_.AddReference(*continent, reference);

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <random>
+#include <set>
 
 namespace quorel {
 namespace {
@@ -70,6 +71,27 @@ TEST(IotaTally, OrdersBytesUnsignedAfterUpperCasing)
     EXPECT_TRUE(ReferenceLess("EU-Z", "EU-\xe9"));  // 8-bit bytes sort after ASCII
     EXPECT_FALSE(ReferenceLess("eu-a", "EU-A"));
     EXPECT_FALSE(ReferenceLess("EU-A", "eu-a"));
+}
+
+TEST(IotaTally, AgreesWithAnOrderedSetOnAnyBytes)
+{
+    // Entries of any length and byte, many sharing long prefixes, against a set with the
+    // tally's own order.
+    std::mt19937 random(3);
+    const std::string alphabet("aAb\0\xff", 5);
+    TIotaTally tally;
+    std::set<std::string, decltype(&ReferenceLess)> expected(&ReferenceLess);
+    for (int i = 0; i < 5000; ++i) {
+        std::string entry(random() % 11, 'a');
+        for (char& c : entry)
+            c = alphabet[random() % alphabet.size()];
+        ASSERT_EQ(tally.AddReference(TContinent::OC, entry), expected.insert(entry).second) << entry;
+    }
+    const Strings& items = tally.Items(TContinent::OC);
+    ASSERT_EQ(items.size(), expected.size());
+    EXPECT_TRUE(std::equal(items.begin(), items.end(), expected.begin(), [](const std::string& a, const std::string& b) {
+        return !ReferenceLess(a, b) && !ReferenceLess(b, a);
+    }));
 }
 
 TEST(Listing, OneLinePerEntryAndAnEmptyLinePerContinent)
