@@ -198,6 +198,19 @@ TEST(AdifScan, StartingAgainGivesTheSameCountsFromZero)
     }
 }
 
+TEST(AdifScan, ReadsAHundredMegabyteLineAndARecordWithoutEnd)
+{
+    std::string log = "<EOH>\r\n<QSL_RCVD:1>Y";
+    log.append(100u << 20, 'x');
+    log += "<IOTA:6>OC-123<EOR>\r\n<LOTW_QSL_RCVD:1>Y\n";
+    for (int i = 0; i < 1000; ++i)
+        log += "<CALL:4>K1AB <BAND:3>20M\n";
+    log += "<IOTA:6>SA-001\n<IOTA:6>SA-002";
+    const TScanRun run = ScanBytes(log);
+    EXPECT_EQ(run.references, (Strings{"OC-123", "SA-001"}));
+    EXPECT_EQ(run.host.events.front(), "range:0-1005");
+}
+
 // Hands out its bytes, then fails as a vanishing network share would.
 class TBreakingSource : public TByteSource {
 public:
