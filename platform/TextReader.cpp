@@ -7,9 +7,10 @@ namespace quorel {
 
 TTextReader::TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize)
     : source_(std::move(source)),
-      buffer_(new char[blockSize + Padding]()),
+      buffer_(new char[blockSize + Padding]),
       capacity_(blockSize)
 {
+    std::memset(buffer_.get(), 0, Padding);
 }
 
 TTextReader TTextReader::OpenFile(const std::filesystem::path& path)
@@ -21,7 +22,7 @@ TTextReader TTextReader::OpenFile(const std::filesystem::path& path)
 // when one line fills it. False when the source has nothing more.
 bool TTextReader::Fill()
 {
-    if (sourceDone_ || !source_)
+    if (sourceDone_)
         return false;
     finderValid_ = false;
     if (pos_ > 0) {
@@ -32,7 +33,7 @@ bool TTextReader::Fill()
     }
     if (end_ == capacity_) {
         const std::size_t grown = capacity_ * 2;
-        std::unique_ptr<char[]> bigger(new char[grown + Padding]());
+        std::unique_ptr<char[]> bigger(new char[grown + Padding]);
         std::memcpy(bigger.get(), buffer_.get(), end_);
         buffer_ = std::move(bigger);
         capacity_ = grown;
@@ -43,6 +44,8 @@ bool TTextReader::Fill()
         return false;
     }
     end_ += got;
+    // Callers look a little past the bytes read; those bytes must hold defined values.
+    std::memset(buffer_.get() + end_, 0, Padding);
     return true;
 }
 

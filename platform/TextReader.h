@@ -46,9 +46,6 @@ public:
         return ReadLineAcrossBuffers();
     }
 
-    // Releases the source (the file is closed).
-    void Close() { source_.reset(); }
-
 private:
     // The bytes that may end a line: one comparison finds every control character,
     // and the rare others (TAB, NUL ...) are passed over.

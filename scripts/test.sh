@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-fuzz_seconds=${QUOREL_FUZZ_SECONDS:-30}
+fuzz_seconds=${QUOREL_FUZZ_SECONDS:-60}
 
 echo "== release build"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON
