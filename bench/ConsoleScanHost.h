@@ -34,4 +34,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace quorel::bench
+}  // namespace quorel::bench

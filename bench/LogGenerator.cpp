@@ -73,8 +73,9 @@ std::vector<std::string> Record(TRandom& r, std::size_t index)
     Field(f, "RST_SENT", "599");
     Field(f, "RST_RCVD", "5" + Digits(r, 1) + "9");
     Field(f, "NAME", kNames[r.Below(kNames.size())]);
-    Field(f, "GRIDSQUARE", std::string(1, static_cast<char>('A' + r.Below(18))) +
-                               std::string(1, static_cast<char>('A' + r.Below(18))) + Digits(r, 2));
+    Field(f, "GRIDSQUARE",
+          std::string(1, static_cast<char>('A' + r.Below(18))) + std::string(1, static_cast<char>('A' + r.Below(18))) +
+              Digits(r, 2));
     Field(f, "DXCC", std::to_string(1 + r.Below(500)));
     Field(f, "CQZ", std::to_string(1 + r.Below(40)));
     Field(f, "ITUZ", std::to_string(1 + r.Below(90)));
@@ -100,7 +101,7 @@ std::vector<std::string> Record(TRandom& r, std::size_t index)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 std::string ShapeName(const TLogShape& shape)
 {
@@ -138,4 +139,4 @@ void WriteLog(const std::filesystem::path& file, const TLogShape& shape)
     out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
 }
 
-} // namespace quorel::bench
+}  // namespace quorel::bench

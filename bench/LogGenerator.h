@@ -28,4 +28,4 @@ void WriteLog(const std::filesystem::path& file, const TLogShape& shape);
 // "record-crlf-10000" and the like, for file and benchmark names.
 std::string ShapeName(const TLogShape& shape);
 
-} // namespace quorel::bench
+}  // namespace quorel::bench

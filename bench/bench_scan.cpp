@@ -108,13 +108,14 @@ void RegisterAll()
                 const TLogShape shape{layout, ending, qsos, 1};
                 const std::string name = ShapeName(shape);
                 benchmark::RegisterBenchmark(("floor/" + name).c_str(), Floor, shape)->Unit(benchmark::kMillisecond);
-                benchmark::RegisterBenchmark(("count/" + name).c_str(), CountLines, shape)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("count/" + name).c_str(), CountLines, shape)
+                    ->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark(("read/" + name).c_str(), ReadLines, shape)->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark(("scan/" + name).c_str(), Scan, shape)->Unit(benchmark::kMillisecond);
             }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -15,4 +15,4 @@ constexpr char AsciiLower(char c) noexcept
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-} // namespace quorel
+}  // namespace quorel

@@ -135,4 +135,4 @@ private:
     std::uint64_t mask_ = 0;
 };
 
-} // namespace quorel
+}  // namespace quorel

@@ -18,8 +18,7 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 #endif
 }
 
-TFileByteSource::TFileByteSource(const std::filesystem::path& path)
-    : path_(path), file_(OpenFile(path, "rb"))
+TFileByteSource::TFileByteSource(const std::filesystem::path& path) : path_(path), file_(OpenFile(path, "rb"))
 {
     if (!file_)
         throw EInOutError::FromErrno(path_);
@@ -53,4 +52,4 @@ std::size_t TMemoryByteSource::Read(char* dest, std::size_t size)
     return n;
 }
 
-} // namespace quorel
+}  // namespace quorel

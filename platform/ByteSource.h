@@ -43,4 +43,4 @@ private:
 // fopen with a path in the system's own encoding.
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
-} // namespace quorel
+}  // namespace quorel

@@ -18,4 +18,4 @@ public:
     explicit EFOpenError(const std::string& path) : Exception("Cannot open file " + path) {}
 };
 
-} // namespace quorel
+}  // namespace quorel

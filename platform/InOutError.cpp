@@ -41,7 +41,7 @@ constexpr int kWinIoDevice = 1117;
 // never be read as a Windows code that means something else (EIO is 5, "access denied").
 constexpr int kNotASystemCode = 1 << 29;
 
-} // namespace
+}  // namespace
 
 int InOutCodeFromErrno(int err, const std::filesystem::path& path)
 {
@@ -79,4 +79,4 @@ EInOutError EInOutError::FromErrno(const std::filesystem::path& path)
     return EInOutError(InOutCodeFromErrno(err, path));
 }
 
-} // namespace quorel
+}  // namespace quorel

@@ -16,7 +16,7 @@ inline constexpr int AccessDenied = 5;
 inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int InvalidInput = 106;
-} // namespace io_code
+}  // namespace io_code
 
 // The user-facing text of a code: "File not found", ..., or "I/O error <code>".
 std::string InOutErrorText(int code);
@@ -37,4 +37,4 @@ private:
     int code_;
 };
 
-} // namespace quorel
+}  // namespace quorel

@@ -83,4 +83,4 @@ std::int64_t CountFileLines(const std::filesystem::path& path)
     }
 }
 
-} // namespace quorel
+}  // namespace quorel

@@ -30,4 +30,4 @@ private:
 // Throws EFOpenError when the file cannot be read.
 std::int64_t CountFileLines(const std::filesystem::path& path);
 
-} // namespace quorel
+}  // namespace quorel

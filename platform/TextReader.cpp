@@ -6,9 +6,7 @@
 namespace quorel {
 
 TTextReader::TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize)
-    : source_(std::move(source)),
-      buffer_(new char[blockSize + Padding]),
-      capacity_(blockSize)
+    : source_(std::move(source)), buffer_(new char[blockSize + Padding]), capacity_(blockSize)
 {
     std::memset(buffer_.get(), 0, Padding);
 }
@@ -82,4 +80,4 @@ std::string_view TTextReader::ReadLineAcrossBuffers()
     }
 }
 
-} // namespace quorel
+}  // namespace quorel

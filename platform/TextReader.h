@@ -86,11 +86,11 @@ private:
     std::size_t pos_ = 0;  // next unread byte
     std::size_t end_ = 0;  // end of the bytes read so far
     bool sourceDone_ = false;
-    bool skipLF_ = false;  // the last line ended in a CR at the end of the buffer
+    bool skipLF_ = false;      // the last line ended in a CR at the end of the buffer
     std::size_t clearTo_ = 0;  // [pos_, clearTo_) is known to hold no line end
     // Kept from line to line, so that short lines share the classification of a block.
     TByteFinder<TLineEnds> finder_;
     bool finderValid_ = false;
 };
 
-} // namespace quorel
+}  // namespace quorel

@@ -37,7 +37,7 @@ bool FlushToDisk(std::FILE* file)
 #endif
 }
 
-} // namespace
+}  // namespace
 
 TTextWriter::TTextWriter(const std::filesystem::path& target) : target_(target)
 {
@@ -114,4 +114,4 @@ void TTextWriter::Commit()
     }
 }
 
-} // namespace quorel
+}  // namespace quorel

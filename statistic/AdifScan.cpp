@@ -23,7 +23,7 @@ bool ContainsEndOfHeader(std::string_view line) noexcept
     return false;
 }
 
-} // namespace
+}  // namespace
 
 TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
 {
@@ -78,4 +78,4 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
     host.FocusDetails();
 }
 
-} // namespace quorel
+}  // namespace quorel

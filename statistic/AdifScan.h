@@ -24,4 +24,4 @@ enum class TScanOutcome { Completed, NoEndOfHeader };
 // pumping events once per record line.
 TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host);
 
-} // namespace quorel
+}  // namespace quorel

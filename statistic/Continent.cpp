@@ -24,10 +24,16 @@ const TContinentRow& Row(TContinent c) noexcept
     return kTable[static_cast<std::size_t>(ContinentNumber(c) - 1)];
 }
 
-} // namespace
+}  // namespace
 
-std::string_view ContinentCode(TContinent c) noexcept { return Row(c).code; }
-std::string_view ContinentName(TContinent c) noexcept { return Row(c).name; }
+std::string_view ContinentCode(TContinent c) noexcept
+{
+    return Row(c).code;
+}
+std::string_view ContinentName(TContinent c) noexcept
+{
+    return Row(c).name;
+}
 
 std::optional<TContinent> ContinentFromCode(std::string_view code) noexcept
 {
@@ -37,4 +43,4 @@ std::optional<TContinent> ContinentFromCode(std::string_view code) noexcept
     return std::nullopt;
 }
 
-} // namespace quorel
+}  // namespace quorel

@@ -10,11 +10,13 @@ namespace quorel {
 // windows and fix the order of the listing file.
 enum class TContinent : int { AF = 1, AN, AS, EU, NA, OC, SA };
 
-inline constexpr std::array<TContinent, 7> AllContinents{
-    TContinent::AF, TContinent::AN, TContinent::AS, TContinent::EU,
-    TContinent::NA, TContinent::OC, TContinent::SA};
+inline constexpr std::array<TContinent, 7> AllContinents{TContinent::AF, TContinent::AN, TContinent::AS, TContinent::EU,
+                                                         TContinent::NA, TContinent::OC, TContinent::SA};
 
-constexpr int ContinentNumber(TContinent c) noexcept { return static_cast<int>(c); }
+constexpr int ContinentNumber(TContinent c) noexcept
+{
+    return static_cast<int>(c);
+}
 
 // "AF", "AN", ...
 std::string_view ContinentCode(TContinent c) noexcept;
@@ -24,4 +26,4 @@ std::string_view ContinentName(TContinent c) noexcept;
 // The continent whose code equals `code` exactly, letter case included.
 std::optional<TContinent> ContinentFromCode(std::string_view code) noexcept;
 
-} // namespace quorel
+}  // namespace quorel

@@ -31,7 +31,7 @@ std::uint64_t SortKey(std::string_view reference) noexcept
     return (key << 8) | std::min<std::size_t>(reference.size(), 8);
 }
 
-} // namespace
+}  // namespace
 
 void TIotaTally::Clear()
 {
@@ -55,9 +55,8 @@ bool TIotaTally::AddReference(TContinent continent, std::string_view reference)
             return false;
         const auto from = list.items.begin() + static_cast<std::ptrdiff_t>(index);
         const auto to = from + (last - first);
-        const auto at = std::lower_bound(from, to, reference, [](const std::string& entry, std::string_view r) {
-            return ReferenceLess(entry, r);
-        });
+        const auto at = std::lower_bound(
+            from, to, reference, [](const std::string& entry, std::string_view r) { return ReferenceLess(entry, r); });
         if (at != to && !ReferenceLess(reference, *at))
             return false;
         index = static_cast<std::size_t>(at - list.items.begin());
@@ -80,4 +79,4 @@ void TIotaTally::RemoveObserver(TTallyObserver& observer)
     std::erase(observers_, &observer);
 }
 
-} // namespace quorel
+}  // namespace quorel

@@ -56,4 +56,4 @@ private:
 // Orders byte strings as the tally does: by their ASCII upper-case bytes, unsigned.
 bool ReferenceLess(std::string_view a, std::string_view b) noexcept;
 
-} // namespace quorel
+}  // namespace quorel

@@ -15,4 +15,4 @@ std::string ListingText(const TIotaTally& tally)
     return text;
 }
 
-} // namespace quorel
+}  // namespace quorel

@@ -10,4 +10,4 @@ namespace quorel {
 // line, then an empty line; every line ends in CR LF.
 std::string ListingText(const TIotaTally& tally);
 
-} // namespace quorel
+}  // namespace quorel

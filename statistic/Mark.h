@@ -60,4 +60,4 @@ private:
     std::array<std::uint64_t, 3> pattern_{}, fold_{}, keep_{};
 };
 
-} // namespace quorel
+}  // namespace quorel

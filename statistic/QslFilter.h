@@ -24,4 +24,4 @@ public:
     bool Eqsl() const override { return eqsl; }
 };
 
-} // namespace quorel
+}  // namespace quorel

@@ -26,7 +26,7 @@ constexpr std::array<bool, 256> kMarkLetter = [] {
     return letters;
 }();
 
-} // namespace
+}  // namespace
 
 void TRecordScanner::AppendLine(std::string_view line)
 {
@@ -70,12 +70,8 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
             eqslFound_ = eqslFound_ || kEqslReceived.At(p, left);
         }
         break;
-    case 'Q':
-        paperFound_ = paperFound_ || kPaperReceived.At(p, left);
-        break;
-    case 'L':
-        lotwFound_ = lotwFound_ || kLotwReceived.At(p, left);
-        break;
+    case 'Q': paperFound_ = paperFound_ || kPaperReceived.At(p, left); break;
+    case 'L': lotwFound_ = lotwFound_ || kLotwReceived.At(p, left); break;
     default:  // 'I'
         if (!iotaFound_ && kIota.At(p, left)) {
             iotaFound_ = true;
@@ -114,4 +110,4 @@ void TRecordScanner::ExamineRecord()
     referenceSize_ = referenceWanted_ = referenceFrom_ = 0;
 }
 
-} // namespace quorel
+}  // namespace quorel

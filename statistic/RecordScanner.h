@@ -45,4 +45,4 @@ private:
     std::size_t referenceFrom_ = 0;    // where in the current line they come from
 };
 
-} // namespace quorel
+}  // namespace quorel

@@ -30,4 +30,4 @@ public:
     virtual void FocusDetails() = 0;
 };
 
-} // namespace quorel
+}  // namespace quorel

@@ -1,9 +1,9 @@
+#include "statistic/AdifScan.h"
 #include "NaiveScan.h"
 #include "RecordingHost.h"
 #include "TempDir.h"
 #include "platform/Exception.h"
 #include "platform/InOutError.h"
-#include "statistic/AdifScan.h"
 
 #include <gtest/gtest.h>
 
@@ -69,16 +69,25 @@ TEST(AdifScan, FindsConfirmedReferencesInTheShapesLoggersWrite)
         {"LF only, several records",
          "x\n<EOH>\n<LOTW_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>\n<LOTW_QSL_RCVD:1>Y<IOTA:6>NA-001<EOR>\n",
          {"NA-001", "OC-001"}},
-        {"CR only", "<EOH>\r<QSL_RCVD:1>Y<IOTA:6>AF-001<EOR>\r<QSL_RCVD:1>Y<IOTA:6>AF-002<EOR>\r", {"AF-001", "AF-002"}},
+        {"CR only",
+         "<EOH>\r<QSL_RCVD:1>Y<IOTA:6>AF-001<EOR>\r<QSL_RCVD:1>Y<IOTA:6>AF-002<EOR>\r",
+         {"AF-001", "AF-002"}},
         {"one field per line",
-         h + "<CALL:4>K1AB\r\n<QSL_RCVD:1>Y\r\n<IOTA:6>AS-007\r\n<EOR>\r\n\r\n<CALL:4>K2CD\r\n<IOTA:6>AS-008\r\n<EOR>\r\n",
+         h + "<CALL:4>K1AB\r\n<QSL_RCVD:1>Y\r\n<IOTA:6>AS-007\r\n<EOR>\r\n\r\n<CALL:4>K2CD\r\n<IOTA:6>AS-008\r\n<EOR>"
+             "\r\n",
          {"AS-007"}},
         {"several records on one line, each confirmed by its own flags",
-         h + "<IOTA:6>EU-001<EOR><QSL_RCVD:1>Y<IOTA:6>AS-002<EOR><QSL_RCVD:1>Y<IOTA:6>SA-003<EOR>\r\n", {"AS-002", "SA-003"}},
+         h + "<IOTA:6>EU-001<EOR><QSL_RCVD:1>Y<IOTA:6>AS-002<EOR><QSL_RCVD:1>Y<IOTA:6>SA-003<EOR>\r\n",
+         {"AS-002", "SA-003"}},
         {"a record that starts after <EOR> on the same line",
-         h + "<IOTA:6>EU-001<EOR><QSL_RCVD:1>Y\r\n<IOTA:6>AF-003<EOR>\r\n", {"AF-003"}},
-        {"last record without <EOR>", h + "<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-002", {"EU-001", "EU-002"}},
-        {"the same reference twice", h + "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>eu-005<EOR>\r\n", {"EU-005"}},
+         h + "<IOTA:6>EU-001<EOR><QSL_RCVD:1>Y\r\n<IOTA:6>AF-003<EOR>\r\n",
+         {"AF-003"}},
+        {"last record without <EOR>",
+         h + "<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-002",
+         {"EU-001", "EU-002"}},
+        {"the same reference twice",
+         h + "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>eu-005<EOR>\r\n",
+         {"EU-005"}},
         {"only the first <IOTA:6> of a record", h + "<QSL_RCVD:1>Y<IOTA:6>EU-001<IOTA:6>AS-001<EOR>\r\n", {"EU-001"}},
         {"flags other than Y, typed or other lengths",
          h + "<QSL_RCVD:1>N<IOTA:6>EU-001<EOR><QSL_RCVD:1>R<IOTA:6>EU-002<EOR><QSL_RCVD:1>V<IOTA:6>EU-003<EOR>"
@@ -87,16 +96,23 @@ TEST(AdifScan, FindsConfirmedReferencesInTheShapesLoggersWrite)
          {}},
         {"no continent in XX", h + "<QSL_RCVD:1>Y<IOTA:6>XX-001<EOR>\r\n", {}},
         {"a text that ends right after the code", h + "<QSL_RCVD:1>Y<IOTA:6>EU", {"EU"}},
-        {"a reference cut by the line end runs on after a space", h + "<QSL_RCVD:1>Y<IOTA:6>EU\r\n-005<EOR>\r\n", {"EU -00"}},
+        {"a reference cut by the line end runs on after a space",
+         h + "<QSL_RCVD:1>Y<IOTA:6>EU\r\n-005<EOR>\r\n",
+         {"EU -00"}},
         {"a reference runs into <EOR> but never past it", h + "<QSL_RCVD:1>Y<IOTA:6>EU<EOR>-005\r\n", {"EU<EOR"}},
         {"the rest of the <eoh> line is not examined", "<EOH><QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n", {}},
         {"any case of <eoh>", "<Eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n", {"EU-001"}},
-        {"Ctrl-Z ends the file", h + "<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n\x1a<QSL_RCVD:1>Y<IOTA:6>EU-002<EOR>\r\n", {"EU-001"}},
+        {"Ctrl-Z ends the file",
+         h + "<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\r\n\x1a<QSL_RCVD:1>Y<IOTA:6>EU-002<EOR>\r\n",
+         {"EU-001"}},
         {"bytes stay bytes", h + kEightBitRecord, {std::string("EU-\xe9\0Z", 6)}},
         {"eQSL only: a paper flag does not count",
-         h + "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-006<EOR>\r\n", {"EU-006"},
+         h + "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-006<EOR>\r\n",
+         {"EU-006"},
          Switches(false, false, true)},
-        {"LoTW off", h + "<LOTW_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-006<EOR>\r\n", {"EU-006"},
+        {"LoTW off",
+         h + "<LOTW_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-006<EOR>\r\n",
+         {"EU-006"},
          Switches(true, false, false)},
         {"eQSL off at start", h + "<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n", {}},
     };
@@ -111,7 +127,8 @@ TEST(AdifScan, FindsConfirmedReferencesInTheShapesLoggersWrite)
 TEST(AdifScan, TalksToTheHostInOrder)
 {
     const TScanRun run = ScanBytes("head\r\n<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n\r\nlast");
-    EXPECT_EQ(run.host.events, (Strings{"range:0-5", "show", "hide", "info:Information:IOTA statistic is ready!", "focus"}));
+    EXPECT_EQ(run.host.events,
+              (Strings{"range:0-5", "show", "hide", "info:Information:IOTA statistic is ready!", "focus"}));
     EXPECT_EQ(run.host.position, 3);  // the header lines do not advance the indicator
     EXPECT_EQ(run.host.pumps, 3);
     EXPECT_FALSE(run.host.visible);
@@ -167,9 +184,9 @@ TEST(AdifScan, NothingChangesWithoutAReadableSource)
 TEST(AdifScan, SwitchesAreReadWhenEachRecordIsExamined)
 {
     TTempDir dir;
-    const auto file = dir.Write("log.adi",
-                                "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y\n<IOTA:6>EU-002<EOR>\n"
-                                "<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-003<EOR>\n");
+    const auto file =
+        dir.Write("log.adi", "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y\n<IOTA:6>EU-002<EOR>\n"
+                             "<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-003<EOR>\n");
     TFixedQslFilter filter;
     TRecordingHost host;
     // The pump before the second record's last line turns paper off and eQSL on.
@@ -187,7 +204,8 @@ TEST(AdifScan, SwitchesAreReadWhenEachRecordIsExamined)
 TEST(AdifScan, StartingAgainGivesTheSameCountsFromZero)
 {
     TTempDir dir;
-    const auto file = dir.Write("log.adi", "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y<IOTA:6>OC-002<EOR>\n");
+    const auto file =
+        dir.Write("log.adi", "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y<IOTA:6>OC-002<EOR>\n");
     TIotaTally tally;
     for (int run = 0; run < 2; ++run) {
         TRecordingHost host;
@@ -241,10 +259,31 @@ TEST(AdifScan, AReadFailureKeepsWhatWasAdded)
 // model: they must agree on every reference and on the number of record lines.
 TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
 {
-    const std::vector<std::string> pieces = {
-        "<EOR>", "<eor>", "<EOH>", "<QSL_RCVD:1>Y", "<qsl_rcvd:1>y", "<LOTW_QSL_RCVD:1>Y", "<EQSL_QSL_RCVD:1>Y",
-        "<IOTA:6>", "<iota:6>", "EU-005", "eu-0", "OC-1", "AF", "XX-", "\r\n", "\n", "\r", " ", "<", "Y",
-        "<QSL_RCVD:1>", std::string(1, '\0'), "\xe9", "<CALL:4>K1AB", std::string(70, 'x')};
+    const std::vector<std::string> pieces = {"<EOR>",
+                                             "<eor>",
+                                             "<EOH>",
+                                             "<QSL_RCVD:1>Y",
+                                             "<qsl_rcvd:1>y",
+                                             "<LOTW_QSL_RCVD:1>Y",
+                                             "<EQSL_QSL_RCVD:1>Y",
+                                             "<IOTA:6>",
+                                             "<iota:6>",
+                                             "EU-005",
+                                             "eu-0",
+                                             "OC-1",
+                                             "AF",
+                                             "XX-",
+                                             "\r\n",
+                                             "\n",
+                                             "\r",
+                                             " ",
+                                             "<",
+                                             "Y",
+                                             "<QSL_RCVD:1>",
+                                             std::string(1, '\0'),
+                                             "\xe9",
+                                             "<CALL:4>K1AB",
+                                             std::string(70, 'x')};
     std::mt19937 random(11);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1), count(0, 60);
     for (int round = 0; round < 2000; ++round) {
@@ -271,5 +310,5 @@ TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
     }
 }
 
-} // namespace
-} // namespace quorel
+}  // namespace
+}  // namespace quorel

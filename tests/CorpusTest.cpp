@@ -102,5 +102,5 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
     }
 }
 
-} // namespace
-} // namespace quorel
+}  // namespace
+}  // namespace quorel

@@ -29,9 +29,10 @@ TEST(Continent, CodesMatchExactlyAndNumberTheControls)
         EXPECT_EQ(ContinentFromCode(other), std::nullopt) << other;
     Strings names;
     for (const TContinent c : AllContinents)
-        names.push_back(std::to_string(ContinentNumber(c)) + std::string(ContinentCode(c)) + std::string(ContinentName(c)));
-    EXPECT_EQ(names, (Strings{"1AFAfrica", "2ANAntarctica", "3ASAsia", "4EUEurope", "5NANorth America",
-                              "6OCOceania", "7SASouth America"}));
+        names.push_back(std::to_string(ContinentNumber(c)) + std::string(ContinentCode(c)) +
+                        std::string(ContinentName(c)));
+    EXPECT_EQ(names, (Strings{"1AFAfrica", "2ANAntarctica", "3ASAsia", "4EUEurope", "5NANorth America", "6OCOceania",
+                              "7SASouth America"}));
 }
 
 TEST(IotaTally, KeepsDistinctEntriesInAscendingOrderIgnoringCase)
@@ -89,9 +90,10 @@ TEST(IotaTally, AgreesWithAnOrderedSetOnAnyBytes)
     }
     const Strings& items = tally.Items(TContinent::OC);
     ASSERT_EQ(items.size(), expected.size());
-    EXPECT_TRUE(std::equal(items.begin(), items.end(), expected.begin(), [](const std::string& a, const std::string& b) {
-        return !ReferenceLess(a, b) && !ReferenceLess(b, a);
-    }));
+    EXPECT_TRUE(
+        std::equal(items.begin(), items.end(), expected.begin(), [](const std::string& a, const std::string& b) {
+            return !ReferenceLess(a, b) && !ReferenceLess(b, a);
+        }));
 }
 
 TEST(Listing, OneLinePerEntryAndAnEmptyLinePerContinent)
@@ -105,5 +107,5 @@ TEST(Listing, OneLinePerEntryAndAnEmptyLinePerContinent)
     EXPECT_EQ(ListingText(tally).size(), 8 * tally.Total() + 14);
 }
 
-} // namespace
-} // namespace quorel
+}  // namespace
+}  // namespace quorel

@@ -39,7 +39,7 @@ void Examine(const std::string& record, const TNaiveSwitches& sw, TNaiveResult& 
             result.references[i].insert(reference);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> NaiveLines(std::string_view bytes)
 {
@@ -112,4 +112,4 @@ TNaiveResult NaiveScan(std::string_view bytes, TNaiveSwitches switches)
     return result;
 }
 
-} // namespace quorel::testing
+}  // namespace quorel::testing

@@ -46,4 +46,4 @@ public:
     void FocusDetails() override { events.push_back("focus"); }
 };
 
-} // namespace quorel::testing
+}  // namespace quorel::testing

@@ -44,4 +44,4 @@ inline std::string ReadBytes(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-} // namespace quorel::testing
+}  // namespace quorel::testing

@@ -66,8 +66,14 @@ TEST(TextLines, EndsLinesAtCrLfAndCrLfAndStopsAtCtrlZ)
         {"a\rb\r", {"a", "b"}, 2},
         {"a\n\rb", {"a", "", "b"}, 3},
         {"\r\n\r\n", {"", ""}, 2},
-        {"a\x1a" "b\r\nc", {"a"}, 2},          // Ctrl-Z ends the text, not the count
-        {"\x1a" "a", {}, 1},
+        {"a\x1a"
+         "b\r\nc",
+         {"a"},
+         2},  // Ctrl-Z ends the text, not the count
+        {"\x1a"
+         "a",
+         {},
+         1},
         {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}, 1},  // NUL ends the count, not the text
         {std::string("\0a", 2), {std::string("\0a", 2)}, 0},
     };
@@ -143,9 +149,14 @@ TEST(TextLines, OpenFailuresCarryTheirCodes)
 TEST(InOutError, TextsFollowTheCode)
 {
     const std::vector<std::pair<int, std::string>> cases = {
-        {2, "File not found"},    {3, "Invalid filename"}, {4, "Too many open files"},
-        {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
-        {106, "Invalid numeric input"}, {32, "I/O error 32"},
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {100, "Read beyond end of file"},
+        {101, "Disk full"},
+        {106, "Invalid numeric input"},
+        {32, "I/O error 32"},
     };
     for (const auto& [code, text] : cases) {
         EXPECT_EQ(InOutErrorText(code), text);
@@ -243,5 +254,5 @@ TEST(TextWriter, UnwritableTargetsFailWithTheirTextAndLeaveNothingBehind)
     EXPECT_TRUE(FolderEntries(dir.Path() / "folder").empty());
 }
 
-} // namespace
-} // namespace quorel
+}  // namespace
+}  // namespace quorel
