@@ -1,14 +1,17 @@
 #pragma once
 
 // Classifies 64 bytes at a time, so that searches for a few marker bytes run at
-// memory speed. SSE2 is part of every x86-64 processor; elsewhere a plain loop does
-// the same work (compilers vectorise it reasonably well).
+// memory speed. SSE2 is part of every x86-64 processor; elsewhere the same work is done
+// eight bytes at a time in 64-bit words.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+// QUOREL_PORTABLE_BYTEBLOCK forces the plain loop, so that it is built and tested here too.
+#if !defined(QUOREL_PORTABLE_BYTEBLOCK) && \
+    (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #define QUOREL_BYTEBLOCK_SSE2 1
 #include <emmintrin.h>
 #endif
@@ -43,10 +46,7 @@ public:
         }
         return mask;
 #else
-        std::uint64_t mask = 0;
-        for (std::size_t i = 0; i < Size; ++i)
-            mask |= std::uint64_t(((p_[i] == Cs) || ...)) << i;
-        return mask;
+        return Gather([](std::uint64_t word) { return (EqualBytes(word, Cs) | ...); });
 #endif
     }
 
@@ -64,10 +64,13 @@ public:
         }
         return mask;
 #else
-        std::uint64_t mask = 0;
-        for (std::size_t i = 0; i < Size; ++i)
-            mask |= std::uint64_t(static_cast<unsigned char>(p_[i]) <= Limit) << i;
-        return mask;
+        static_assert(Limit < 0x80);
+        return Gather([](std::uint64_t word) {
+            // A byte is at most Limit when its high bit is clear and adding 0x7f - Limit
+            // to its low seven bits does not carry into the high bit.
+            const std::uint64_t low = (word & kLow7) + kOnes * (0x7f - Limit);
+            return ~(low | word) & kHigh;
+        });
 #endif
     }
 
@@ -75,6 +78,42 @@ private:
 #ifdef QUOREL_BYTEBLOCK_SSE2
     __m128i v_[4];
 #else
+    // Eight bytes at a time in a 64-bit word: the high bit of each byte of a test's
+    // result says whether that byte passed.
+    static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    static constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fu;
+    static constexpr std::uint64_t kHigh = 0x8080808080808080u;
+
+    static std::uint64_t EqualBytes(std::uint64_t word, char c) noexcept
+    {
+        const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+        return ~(((x & kLow7) + kLow7) | x) & kHigh;  // the zero bytes of x
+    }
+
+    // Applies a test to the block's eight words and packs the results, byte i of the
+    // block into bit i.
+    template <typename Test>
+    std::uint64_t Gather(Test test) const noexcept
+    {
+        std::uint64_t mask = 0;
+        for (std::size_t w = 0; w < Size / 8; ++w) {
+            std::uint64_t word;
+            std::memcpy(&word, p_ + 8 * w, sizeof word);
+            if constexpr (std::endian::native == std::endian::big)
+                word = ByteSwap(word);
+            mask |= ((test(word) * 0x0002040810204081u) >> 56) << (8 * w);
+        }
+        return mask;
+    }
+
+    static std::uint64_t ByteSwap(std::uint64_t x) noexcept
+    {
+        std::uint64_t r = 0;
+        for (int i = 0; i < 8; ++i, x >>= 8)
+            r = (r << 8) | (x & 0xff);
+        return r;
+    }
+
     const char* p_;
 #endif
 };

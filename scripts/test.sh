@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quorel and runs every test: the release build with warnings as errors, the
-# engine tests once more under a Turkish locale, the tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
+# engine tests once more under a Turkish locale and once with the portable byte
+# classification, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and each fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,6 +16,12 @@ ctest --test-dir build/release --output-on-failure --no-tests=error
 
 echo "== engine tests under tr_TR.UTF-8"
 LC_ALL=tr_TR.UTF-8 ctest --test-dir build/release -L engine --output-on-failure --no-tests=error
+
+echo "== the portable byte classification, as processors without SSE2 run it"
+cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON \
+  -DQUOREL_PORTABLE_BYTEBLOCK=ON -DQUOREL_BENCH=OFF
+cmake --build build/portable --target engine_tests
+ctest --test-dir build/portable -L engine --output-on-failure --no-tests=error
 
 echo "== sanitizers"
 CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
