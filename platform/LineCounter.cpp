@@ -5,7 +5,6 @@
 #include "platform/Exception.h"
 
 #include <bit>
-
 #include <memory>
 
 namespace quorel {

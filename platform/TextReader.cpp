@@ -33,6 +33,7 @@ bool TTextReader::Fill()
         const std::size_t grown = capacity_ * 2;
         std::unique_ptr<char[]> bigger(new char[grown + Padding]);
         std::memcpy(bigger.get(), buffer_.get(), end_);
+        std::memset(bigger.get() + end_, 0, Padding);
         buffer_ = std::move(bigger);
         capacity_ = grown;
     }

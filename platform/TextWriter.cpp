@@ -21,8 +21,9 @@ namespace {
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
 {
     static std::mt19937_64 random{std::random_device{}()};
-    auto name = target.filename().string();
-    name = "." + name + ".tmp" + std::to_string(random() % 1000000000);
+    std::filesystem::path name = ".";
+    name += target.filename().native();  // native: no conversion of the user's file name
+    name += ".tmp" + std::to_string(random() % 1000000000);
     return target.parent_path() / name;
 }
 
