@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev   # sanitizers and libFuzzer
   locales                    # tr_TR.UTF-8 for the locale run of the engine tests
+  g++-mingw-w64-x86-64-posix # keeps the Windows build of the engine compiling
 )
 
 missing=()

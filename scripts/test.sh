@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quorel and runs every test: the release build with warnings as errors, the
 # engine tests once more under a Turkish locale and once with the portable byte
-# classification, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for a short while.
+# classification, the engine cross-compiled for Windows, the tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -22,6 +22,11 @@ cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR
   -DQUOREL_PORTABLE_BYTEBLOCK=ON -DQUOREL_BENCH=OFF
 cmake --build build/portable --target engine_tests
 ctest --test-dir build/portable -L engine --output-on-failure --no-tests=error
+
+echo "== the engine cross-compiled for Windows"
+cmake -S . -B build/windows -G Ninja -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix \
+  -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON -DBUILD_TESTING=OFF -DQUOREL_BENCH=OFF
+cmake --build build/windows
 
 echo "== sanitizers"
 CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
