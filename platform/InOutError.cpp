@@ -73,6 +73,15 @@ int InOutCodeFromErrno(int err, const std::filesystem::path& path)
     }
 }
 
+int InOutCodeFromErrorCode(const std::error_code& error, const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    if (error.category() == std::system_category())
+        return error.value();
+#endif
+    return InOutCodeFromErrno(error.value(), path);
+}
+
 EInOutError EInOutError::FromErrno(const std::filesystem::path& path)
 {
     const int err = errno;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace quorel {
 
@@ -24,6 +25,10 @@ std::string InOutErrorText(int code);
 // The code of the same meaning as a C library errno. `path` is the file the failing call
 // named; it tells a missing file from a missing folder.
 int InOutCodeFromErrno(int err, const std::filesystem::path& path);
+
+// The same for a std::error_code, as std::filesystem reports: on Windows its system
+// codes are already the codes wanted.
+int InOutCodeFromErrorCode(const std::error_code& error, const std::filesystem::path& path);
 
 class EInOutError : public Exception {
 public:

@@ -111,7 +111,7 @@ void TTextWriter::Commit()
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temporary_, ignored);
-        throw EInOutError(InOutCodeFromErrno(ec.value(), target_));
+        throw EInOutError(InOutCodeFromErrorCode(ec, target_));
     }
 }
 
