@@ -2,6 +2,7 @@
 // so that a crash, a hang or a wrong reference all count as findings.
 
 #include "NaiveScan.h"
+#include "RecordingHost.h"
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
 
@@ -9,19 +10,6 @@
 #include <string_view>
 
 namespace {
-
-class TQuietHost final : public quorel::TScanHost {
-public:
-    std::int64_t lines = 0;
-    void ShowError(std::string_view) override {}
-    void ShowInformation(std::string_view, std::string_view) override {}
-    void SetProgressRange(std::int64_t, std::int64_t) override {}
-    void SetProgressPosition(std::int64_t) override {}
-    void AdvanceProgress() override { ++lines; }
-    void ShowProgress(bool) override {}
-    void ProcessMessages() override {}
-    void FocusDetails() override {}
-};
 
 void Check(bool ok)
 {
@@ -51,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     filter.eqsl = control & 4;
     TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), 1 + (control >> 3));
     TIotaTally tally;
-    TQuietHost host;
+    testing::TRecordingHost host;
     const TScanOutcome outcome = ScanAdifText(reader, filter, tally, host);
 
     const auto expected = testing::NaiveScan(bytes, {filter.paper, filter.lotw, filter.eqsl});
     Check((outcome == TScanOutcome::Completed) == expected.headerFound);
-    Check(host.lines == static_cast<std::int64_t>(expected.recordLines));
+    Check(host.pumps == static_cast<std::int64_t>(expected.recordLines));
     for (const TContinent c : AllContinents) {
         const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
         Check(tally.Items(c) == std::vector<std::string>(want.begin(), want.end()));

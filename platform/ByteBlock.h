@@ -10,7 +10,7 @@
 #include <cstring>
 
 // QUOREL_PORTABLE_BYTEBLOCK forces the plain loop, so that it is built and tested here too.
-#if !defined(QUOREL_PORTABLE_BYTEBLOCK) && \
+#if !defined(QUOREL_PORTABLE_BYTEBLOCK) &&                                                                             \
     (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #define QUOREL_BYTEBLOCK_SSE2 1
 #include <emmintrin.h>

@@ -16,19 +16,26 @@ void TLineCounter::Feed(std::string_view bytes) noexcept
     while (!stopped_ && end - p >= static_cast<std::ptrdiff_t>(TByteBlock::Size)) {
         // NUL, LF and CR are all at most CR: most blocks of a log hold none of them.
         if (const std::uint64_t low = TByteBlock(p).AtMost<'\r'>()) {
-            FeedBlock(p, low);
+            FeedBlock(p, TByteBlock::Size, low);
         } else {
             prevCR_ = false;
             lineOpen_ = true;
         }
         p += TByteBlock::Size;
     }
-    if (!stopped_)
-        FeedTail({p, static_cast<std::size_t>(end - p)});
+    if (stopped_ || p == end)
+        return;
+    // The last bytes, fewer than a block, are sorted one by one.
+    const auto left = static_cast<std::size_t>(end - p);
+    std::uint64_t low = 0;
+    for (std::size_t i = 0; i < left; ++i)
+        low |= std::uint64_t(static_cast<unsigned char>(p[i]) <= '\r') << i;
+    FeedBlock(p, left, low);
 }
 
-// Visits only the block's bytes up to CR; the others cannot end a line.
-void TLineCounter::FeedBlock(const char* p, std::uint64_t low) noexcept
+// Visits only the bytes of p[0, size) marked in `low`, those up to CR; the others
+// cannot end a line.
+void TLineCounter::FeedBlock(const char* p, std::size_t size, std::uint64_t low) noexcept
 {
     for (; low != 0; low &= low - 1) {
         const int i = std::countr_zero(low);
@@ -44,23 +51,9 @@ void TLineCounter::FeedBlock(const char* p, std::uint64_t low) noexcept
         else if (c == '\n' && !(i > 0 ? p[i - 1] == '\r' : prevCR_))
             ++terminators_;
     }
-    const char last = p[TByteBlock::Size - 1];
+    const char last = p[size - 1];
     prevCR_ = last == '\r';
     lineOpen_ = last != '\r' && last != '\n';
-}
-
-void TLineCounter::FeedTail(std::string_view bytes) noexcept
-{
-    for (const char c : bytes) {
-        if (c == '\0') {
-            stopped_ = true;
-            return;
-        }
-        if (c == '\r' || (c == '\n' && !prevCR_))
-            ++terminators_;
-        prevCR_ = c == '\r';
-        lineOpen_ = c != '\r' && c != '\n';
-    }
 }
 
 std::int64_t CountFileLines(const std::filesystem::path& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -18,8 +19,7 @@ public:
     bool Stopped() const noexcept { return stopped_; }
 
 private:
-    void FeedBlock(const char* block, std::uint64_t low) noexcept;
-    void FeedTail(std::string_view bytes) noexcept;
+    void FeedBlock(const char* bytes, std::size_t size, std::uint64_t low) noexcept;
 
     std::int64_t terminators_ = 0;
     bool prevCR_ = false;

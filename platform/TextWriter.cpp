@@ -65,26 +65,33 @@ TTextWriter::~TTextWriter()
 
 void TTextWriter::Discard() noexcept
 {
-    if (!file_)
-        return;
-    std::fclose(file_);
-    file_ = nullptr;
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    if (!temporary_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary_, ignored);
+        temporary_.clear();
+    }
 }
 
-void TTextWriter::Fail(const std::filesystem::path& culprit)
+void TTextWriter::Fail(int code)
 {
-    const int err = errno != 0 ? errno : EIO;
     Discard();
-    throw EInOutError(InOutCodeFromErrno(err, culprit));
+    throw EInOutError(code);
+}
+
+int TTextWriter::ErrnoCode() const
+{
+    return InOutCodeFromErrno(errno != 0 ? errno : EIO, target_);
 }
 
 void TTextWriter::Write(std::string_view text)
 {
     errno = 0;
     if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
-        Fail(target_);
+        Fail(ErrnoCode());
 }
 
 void TTextWriter::WriteLine(std::string_view text)
@@ -97,22 +104,16 @@ void TTextWriter::Commit()
 {
     errno = 0;
     if (!FlushToDisk(file_))
-        Fail(target_);
+        Fail(ErrnoCode());
     const int closed = std::fclose(file_);
     file_ = nullptr;
-    if (closed != 0) {
-        const int err = errno != 0 ? errno : EIO;
-        std::error_code ignored;
-        std::filesystem::remove(temporary_, ignored);
-        throw EInOutError(InOutCodeFromErrno(err, target_));
-    }
+    if (closed != 0)
+        Fail(ErrnoCode());
     std::error_code ec;
     std::filesystem::rename(temporary_, target_, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary_, ignored);
-        throw EInOutError(InOutCodeFromErrorCode(ec, target_));
-    }
+    if (ec)
+        Fail(InOutCodeFromErrorCode(ec, target_));
+    temporary_.clear();  // it is the target now
 }
 
 }  // namespace quorel

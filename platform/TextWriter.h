@@ -23,11 +23,13 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail(const std::filesystem::path& culprit);
+    // Closes and removes the temporary file, then throws the failure.
+    [[noreturn]] void Fail(int code);
     void Discard() noexcept;
+    int ErrnoCode() const;
 
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
+    std::filesystem::path temporary_;  // empty once removed or renamed
     std::FILE* file_ = nullptr;
 };
 

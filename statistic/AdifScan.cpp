@@ -1,25 +1,22 @@
 #include "statistic/AdifScan.h"
 
-#include "platform/Ascii.h"
 #include "platform/LineCounter.h"
+#include "statistic/Mark.h"
 #include "statistic/RecordScanner.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace quorel {
 
 namespace {
 
+// `line` is followed by the reader's padding, as TMark needs.
 bool ContainsEndOfHeader(std::string_view line) noexcept
 {
-    constexpr std::string_view kTag = "<eoh>";
-    for (auto at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1)) {
-        const auto candidate = line.substr(at, kTag.size());
-        if (std::equal(candidate.begin(), candidate.end(), kTag.begin(), kTag.end(),
-                       [](char c, char t) { return AsciiLower(c) == t; }))
+    constexpr TMark kEndOfHeader("<EOH>");
+    for (auto at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1))
+        if (kEndOfHeader.At(line.data() + at, line.size() - at))
             return true;
-    }
     return false;
 }
 

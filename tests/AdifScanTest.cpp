@@ -1,4 +1,5 @@
 #include "statistic/AdifScan.h"
+#include "BreakingSource.h"
 #include "NaiveScan.h"
 #include "RecordingHost.h"
 #include "TempDir.h"
@@ -229,26 +230,10 @@ TEST(AdifScan, ReadsAHundredMegabyteLineAndARecordWithoutEnd)
     EXPECT_EQ(run.host.events.front(), "range:0-1005");
 }
 
-// Hands out its bytes, then fails as a vanishing network share would.
-class TBreakingSource : public TByteSource {
-public:
-    explicit TBreakingSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::size_t Read(char* dest, std::size_t size) override
-    {
-        if (bytes_.empty())
-            throw EInOutError(io_code::AccessDenied);
-        const std::size_t n = TMemoryByteSource(bytes_).Read(dest, size);
-        bytes_.erase(0, n);
-        return n;
-    }
-
-private:
-    std::string bytes_;
-};
-
 TEST(AdifScan, AReadFailureKeepsWhatWasAdded)
 {
-    TTextReader reader(std::make_unique<TBreakingSource>("<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y"), 16);
+    TTextReader reader(
+        std::make_unique<testing::TBreakingSource>("<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y"), 16);
     TIotaTally tally;
     TRecordingHost host;
     EXPECT_THROW(ScanAdifText(reader, TFixedQslFilter{}, tally, host), EInOutError);

@@ -1,3 +1,4 @@
+#include "BreakingSource.h"
 #include "NaiveScan.h"
 #include "TempDir.h"
 #include "platform/InOutError.h"
@@ -183,26 +184,9 @@ TEST(InOutError, PosixErrorsBecomeWindowsCodesOfTheSameMeaning)
     EXPECT_NE(InOutCodeFromErrno(EXDEV, file), EXDEV);
 }
 
-// A source that fails after handing out some bytes, as a disk or network share may.
-class TFailingSource : public TByteSource {
-public:
-    explicit TFailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::size_t Read(char* dest, std::size_t size) override
-    {
-        if (done_)
-            throw EInOutError(io_code::AccessDenied);
-        done_ = true;
-        return TMemoryByteSource(bytes_).Read(dest, size);
-    }
-
-private:
-    std::string bytes_;
-    bool done_ = false;
-};
-
 TEST(TextLines, ReadFailureReachesTheCaller)
 {
-    TTextReader reader(std::make_unique<TFailingSource>("first\r\nsecond"));
+    TTextReader reader(std::make_unique<testing::TBreakingSource>("first\r\nsecond"));
     EXPECT_EQ(reader.ReadLine(), "first");
     EXPECT_THROW(reader.ReadLine(), EInOutError);
 }
