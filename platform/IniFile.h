@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Exception.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quorel {
+
+class EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An INI file read and written one value at a time through the profile functions.
+class TIniFile {
+public:
+    explicit TIniFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+    // At most 2047 characters; `defaultValue` when the entry is missing.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+    // Throws EIniFileException "Unable to write to <file>" when the file cannot be written.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    std::filesystem::path file_;
+};
+
+}  // namespace quorel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quorel {
+
+// "quorel.ini" in the folder of the running executable, whatever the working folder.
+std::filesystem::path SettingsPath(const std::filesystem::path& executable);
+
+// The source path last written; empty when there is no settings file, and "a" when the
+// file holds no such entry.
+std::string ReadSourcePath(const std::filesystem::path& executable);
+
+// Throws EIniFileException when the settings file cannot be written.
+void WriteSourcePath(const std::filesystem::path& executable, std::string_view sourcePath);
+
+}  // namespace quorel

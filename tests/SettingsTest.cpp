@@ -1,0 +1,125 @@
+#include "TempDir.h"
+#include "platform/IniFile.h"
+#include "platform/ProfileString.h"
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+namespace quorel {
+namespace {
+
+using testing::ReadBytes;
+using testing::TTempDir;
+
+TEST(ProfileString, ReadsAsTheWindowsProfileFunctionsDo)
+{
+    struct TCase {
+        const char* file;
+        const char* expected;
+    };
+    const TCase cases[] = {
+        {"[Files]\r\nsource=C:\\log.adi\r\n", "C:\\log.adi"},
+        {"[files]\r\nSOURCE=C:\\log.adi\r\n", "C:\\log.adi"},  // names ignore case
+        {"[Files]\nsource=/home/ham/log.adi\n", "/home/ham/log.adi"},
+        {"[Files]\rsource=lone CR\r", "lone CR"},
+        {"  [ Files ]  \r\n  source  =  spaced  \r\n", "spaced"},
+        {"[Files]\r\nsource=\"quoted \"\r\n", "quoted "},
+        {"[Files]\r\nsource=\r\n", ""},
+        {"[Files]\r\nsource=first\r\nsource=second\r\n", "first"},
+        {"[Files]\r\nsource=one\r\n[Files]\r\nsource=two\r\n", "one"},
+        {"[Other]\r\nsource=elsewhere\r\n[Files]\r\nsource=here", "here"},  // no final line end
+        {"[Files]\r\nsources=x\r\n;source=comment\r\n", "default"},
+        {"[Other]\r\nsource=elsewhere\r\n", "default"},
+        {"source=before any section\r\n", "default"},
+        {"", "default"},
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        const auto file = dir.Write("x.ini", c.file);
+        EXPECT_EQ(ReadProfileValue("Files", "Source", "default", 2048, file), c.expected) << c.file;
+    }
+    EXPECT_EQ(ReadProfileValue("Files", "Source", "default", 2048, dir.Path() / "missing.ini"), "default");
+    EXPECT_EQ(ReadProfileValue("Files", "Source", "default", 2048, dir.Path()), "default");  // a folder
+}
+
+TEST(ProfileString, ReadsAtMostOneCharacterLessThanTheBuffer)
+{
+    TTempDir dir;
+    const std::string longValue(3000, 'x');
+    const auto file = dir.Write("x.ini", "[Files]\r\nsource=" + longValue + "\r\n");
+    EXPECT_EQ(TIniFile(file).ReadString("Files", "Source", "a"), std::string(2047, 'x'));
+    EXPECT_EQ(ReadProfileValue("Files", "Source", "a", 5, file), "xxxx");
+}
+
+TEST(ProfileString, WriteChangesOnlyItsEntry)
+{
+    struct TCase {
+        const char* before;
+        const char* after;
+    };
+    const TCase cases[] = {
+        {"", "[Files]\r\nsource=new\r\n"},
+        {"[FILES]\r\nSource=old\r\n", "[FILES]\r\nsource=new\r\n"},
+        // Other sections, keys, comments and LF line ends stay byte for byte.
+        {"; mine\n[A]\nx = 1\n\n[files]\nother=2\n  SOURCE = old  \n\n[B]\ny=3",
+         "; mine\n[A]\nx = 1\n\n[files]\nother=2\nsource=new\n\n[B]\ny=3"},
+        // A missing key goes after the section's last entry, before the blank lines.
+        {"[Files]\r\nother=2\r\n\r\n[B]\r\n", "[Files]\r\nother=2\r\nsource=new\r\n\r\n[B]\r\n"},
+        {"[Files]\r\nother=2", "[Files]\r\nother=2\r\nsource=new\r\n"},
+        {"[Files]", "[Files]\r\nsource=new\r\n"},
+        // A missing section goes at the end, after a blank line.
+        {"[A]\nx=1\n", "[A]\nx=1\n\n[Files]\nsource=new\n"},
+        {"[A]\r\nx=1", "[A]\r\nx=1\r\n\r\n[Files]\r\nsource=new\r\n"},
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        const auto file = dir.Write("x.ini", c.before);
+        ASSERT_TRUE(WriteProfileValue("Files", "source", "new", file)) << c.before;
+        EXPECT_EQ(ReadBytes(file), c.after) << c.before;
+        EXPECT_EQ(ReadProfileValue("Files", "Source", "a", 2048, file), "new");
+    }
+}
+
+TEST(ProfileString, FailedWriteLeavesNothingBehind)
+{
+    TTempDir dir;
+    EXPECT_FALSE(WriteProfileValue("Files", "source", "x", dir.Path() / "missing" / "x.ini"));
+    std::filesystem::create_directory(dir.Path() / "folder.ini");
+    EXPECT_FALSE(WriteProfileValue("Files", "source", "x", dir.Path() / "folder.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder.ini"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(Settings, LiveBesideTheExecutable)
+{
+    TTempDir dir;
+    const auto executable = dir.Path() / "bin" / "quorel";
+    std::filesystem::create_directories(executable.parent_path());
+    EXPECT_EQ(SettingsPath(executable), dir.Path() / "bin" / "quorel.ini");
+
+    // No file: empty; a file without the entry: "a".
+    EXPECT_EQ(ReadSourcePath(executable), "");
+    dir.Write("bin/quorel.ini", "[Files]\r\nother=1\r\n");
+    EXPECT_EQ(ReadSourcePath(executable), "a");
+
+    WriteSourcePath(executable, "");
+    EXPECT_EQ(ReadBytes(SettingsPath(executable)), "[Files]\r\nother=1\r\nsource=\r\n");
+    EXPECT_EQ(ReadSourcePath(executable), "");
+    WriteSourcePath(executable, "C:\\logs\\mylog.adi");
+    EXPECT_EQ(ReadSourcePath(executable), "C:\\logs\\mylog.adi");
+}
+
+TEST(Settings, UnwritableFileNamesItself)
+{
+    TTempDir dir;
+    const auto executable = dir.Path() / "gone" / "quorel";
+    try {
+        WriteSourcePath(executable, "x");
+        FAIL() << "no failure";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + SettingsPath(executable).string());
+    }
+}
+
+}  // namespace
+}  // namespace quorel
