@@ -1,0 +1,216 @@
+#include "forms/Unit1.h"
+
+#include "forms/Unit2.h"
+#include "platform/qt/NativeText.h"
+#include "settings/Settings.h"
+#include "statistic/AdifScan.h"
+
+#include <QAccessible>
+
+namespace quorel {
+
+namespace {
+
+const char* const kAbout =
+    "This program can be used to IOTA statistic's generation in Continent division\n"
+    "from ADIF file saved from Logger32 or any other logging software.\n"
+    "Save all your log to the ADIF file and use it as a Source file.\n"
+    "Valid ADIF fields for confirmed QSOs are: QSL_RCVD, LOTW_QSL_RCVD\n"
+    "and EQSL_QSL_RCVD (ADIF specification 2.2).\n"
+    "\n"
+    "Version 1.02 - Jul 2008";
+
+void SetBold(QWidget& control)
+{
+    QFont font = control.font();
+    font.setBold(true);
+    control.setFont(font);
+}
+
+QPushButton* Button(QPushButton* button, const char* text)
+{
+    button->setText(QString::fromLatin1(text));
+    // Enter presses the focused button, and only that one: no button is the default.
+    button->setAutoDefault(true);
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(TApplication& application, TIotaTally& tally) : TForm(application), tally_(tally)
+{
+    CreateControls();
+    scanHost_ = std::make_unique<TQtScanHost>(application, *ProgressBar1, *Button5);
+    scan = ScanAdifFile;
+    for (const TContinent c : AllContinents)
+        countLabels_[ContinentNumber(c) - 1] = &FindControl<QLabel>(QStringLiteral("label%1").arg(ContinentNumber(c) + 8));
+    tally_.AddObserver(*this);
+
+    OnClick(Button1, &TForm1::Button1Click);
+    OnClick(Button2, &TForm1::Button2Click);
+    OnClick(Button3, &TForm1::Button3Click);
+    OnClick(Button4, &TForm1::Button4Click);
+    OnClick(Button5, &TForm1::Button5Click);
+    Application().Guard([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    tally_.RemoveObserver(*this);
+}
+
+void TForm1::CreateControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(440, 219);
+    move(345, 234);
+
+    Label8 = Make<QLabel>(this, "Label8", 24, 8, 80, 13);
+    SetCaption(*Label8, QStringLiteral("Source ADIF file:"));
+    Edit1 = Make<QLineEdit>(this, "Edit1", 24, 24, 297, 21);
+    Edit1->setAccessibleName(QStringLiteral("Source ADIF file"));
+    Button1 = Button(Make<QPushButton>(this, "Button1", 344, 24, 75, 25), "Browse");
+
+    Panel1 = Make<QFrame>(this, "Panel1", 24, 64, 297, 49);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const int countLefts[] = {16, 56, 96, 136, 176, 216, 259};
+    for (const TContinent c : AllContinents) {
+        const int n = ContinentNumber(c);
+        const QString code = QString::fromLatin1(ContinentCode(c));
+        auto* codeLabel = Make<QLabel>(Panel1, QStringLiteral("Label%1").arg(n), 16 + 40 * (n - 1), 12, 18, 13);
+        SetBold(*codeLabel);
+        SetCaption(*codeLabel, code);
+        auto* countLabel = Make<QLabel>(Panel1, QStringLiteral("Label%1").arg(n + 8), countLefts[n - 1], 28, 38, 13);
+        countLabel->setAccessibleName(QString::fromLatin1(ContinentName(c)) + QStringLiteral(" count"));
+    }
+
+    Button4 = Button(Make<QPushButton>(this, "Button4", 344, 64, 75, 97), "Start");
+
+    GroupBox1 = Make<QGroupBox>(this, "GroupBox1", 24, 120, 297, 41, QStringLiteral("Valid QSLs"));
+    GroupBox1->setToolTip(QStringLiteral("LoTW and eQSL filter for Logger32 only"));
+    CheckBox1 = Make<QCheckBox>(GroupBox1, "CheckBox1", 8, 16, 81, 17, QStringLiteral("QSL (paper)"));
+    CheckBox2 = Make<QCheckBox>(GroupBox1, "CheckBox2", 112, 16, 97, 17, QStringLiteral("LoTW"));
+    CheckBox3 = Make<QCheckBox>(GroupBox1, "CheckBox3", 208, 16, 73, 17, QStringLiteral("eQSL"));
+    CheckBox1->setChecked(true);
+    CheckBox2->setChecked(true);
+
+    Label16 = Make<QLabel>(this, "Label16", 24, 176, 33, 13);
+    SetCaption(*Label16, QStringLiteral("Total:  "));
+    Label17 = Make<QLabel>(this, "Label17", 64, 176, 46, 13);
+    SetBold(*Label17);
+    QPalette navy = Label17->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label17->setPalette(navy);
+    Label17->setAccessibleName(QStringLiteral("Total"));
+
+    Button2 = Button(Make<QPushButton>(this, "Button2", 152, 176, 75, 25), "Info");
+    Button5 = Button(Make<QPushButton>(this, "Button5", 248, 176, 75, 25), "Details");
+    Button3 = Button(Make<QPushButton>(this, "Button3", 344, 176, 75, 25), "Exit");
+
+    ProgressBar1 = Make<QProgressBar>(this, "ProgressBar1", 0, 207, 440, 12);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(QStringLiteral("Scan progress"));
+
+    OpenDialog1.filter = QStringLiteral("ADIF files |*.ADI|All files|*.*");
+    OpenDialog1.filterIndex = 1;
+
+    // Tab order: Start, Browse, Details, Info, Exit, the path, then the switches.
+    QWidget* const order[] = {Button4, Button1, Button5, Button2, Button3, Edit1, CheckBox1, CheckBox2, CheckBox3};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    Button4->setFocus();
+}
+
+void TForm1::FormCreate()
+{
+    for (QLabel* label : countLabels_)
+        SetCaption(*label, QStringLiteral("0"));
+    SetCaption(*Label17, QStringLiteral("0"));
+    ProgressBar1->hide();
+    Edit1->setText(FromNative8Bit(ReadSourcePath(Application().ExeName())));
+}
+
+// Browse
+void TForm1::Button1Click()
+{
+    if (Application().Dialogs().OpenFile(OpenDialog1))
+        Edit1->setText(OpenDialog1.fileName);
+}
+
+// Info
+void TForm1::Button2Click()
+{
+    Application().MessageBox(QString::fromLatin1(kAbout), QStringLiteral("About QUOREL..."), TMsgIcon::Information,
+                             TMsgButtons::Ok);
+}
+
+// Exit
+void TForm1::Button3Click()
+{
+    // The program ends even when the settings cannot be written; the failure is still shown.
+    struct TTerminateAnyway {
+        TApplication& application;
+        ~TTerminateAnyway() { application.Terminate(); }
+    } terminate{Application()};
+    WriteSettings();
+}
+
+// Start
+void TForm1::Button4Click()
+{
+    // A second scan inside this one would clear the tally under it, and an export would
+    // write a half-made listing: both wait until this scan is done.
+    SetScanRunning(true);
+    struct TReenable {
+        TForm1& form;
+        ~TReenable() { form.SetScanRunning(false); }
+    } reenable{*this};
+    scanHost_->BeginScan();
+    scan(ToNative8Bit(Edit1->text()), switches_, tally_, *scanHost_);
+}
+
+// Details
+void TForm1::Button5Click()
+{
+    listing_->CopyCounts();
+    listing_->show();
+    listing_->raise();
+    listing_->activateWindow();
+}
+
+void TForm1::FormCloseQuery(bool& canClose)
+{
+    canClose = true;
+    WriteSettings();
+}
+
+void TForm1::WriteSettings()
+{
+    WriteSourcePath(Application().ExeName(), ToNative8Bit(Edit1->text()));
+}
+
+void TForm1::SetScanRunning(bool running)
+{
+    Button4->setEnabled(!running);
+    if (listing_)
+        listing_->SetSaveEnabled(!running);
+}
+
+void TForm1::TallyCleared()
+{
+    for (QLabel* label : countLabels_)
+        SetCaption(*label, QStringLiteral("0"));
+    SetCaption(*Label17, QStringLiteral("0"));
+}
+
+void TForm1::ReferenceAdded(TContinent continent, std::size_t, std::string_view)
+{
+    SetCaption(*countLabels_[ContinentNumber(continent) - 1], QString::number(tally_.Count(continent)));
+    // The total counts additions: read back and increased, not summed from the lists.
+    SetCaption(*Label17, QString::number(Label17->text().toLongLong() + 1));
+}
+
+}  // namespace quorel

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/qt/Form.h"
+#include "platform/qt/QtScanHost.h"
+#include "statistic/IotaTally.h"
+#include "statistic/QslFilter.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quorel {
+
+class TForm2;
+
+// The main window: the source path, the switches, the counts, and the commands.
+class TForm1 final : public TForm, private TTallyObserver {
+public:
+    TForm1(TApplication& application, TIotaTally& tally);
+    ~TForm1() override;
+
+    // The window that Details shows.
+    void SetListingWindow(TForm2& listing) { listing_ = &listing; }
+
+    // The controls that the handlers use; all of them, the continents' labels too, can
+    // be found by their names.
+    QLabel* Label8;
+    QLineEdit* Edit1;
+    QPushButton* Button1;  // Browse
+    QFrame* Panel1;
+    QPushButton* Button4;  // Start
+    QGroupBox* GroupBox1;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    QLabel* Label16;
+    QLabel* Label17;
+    QPushButton* Button2;  // Info
+    QPushButton* Button5;  // Details
+    QPushButton* Button3;  // Exit
+    QProgressBar* ProgressBar1;
+    TFileDialog OpenDialog1;
+
+    TQtScanHost& ScanHost() { return *scanHost_; }
+    // What Start runs; the tests put a failing source behind it.
+    std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TScanHost&)> scan;
+
+private:
+    // The check boxes, read each time the scan asks.
+    class TSwitches final : public TQslFilter {
+    public:
+        explicit TSwitches(const TForm1& form) : form_(form) {}
+        bool Paper() const override { return form_.CheckBox1->isChecked(); }
+        bool Lotw() const override { return form_.CheckBox2->isChecked(); }
+        bool Eqsl() const override { return form_.CheckBox3->isChecked(); }
+
+    private:
+        const TForm1& form_;
+    };
+
+    void CreateControls();
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void FormCloseQuery(bool& canClose) override;
+    void WriteSettings();
+    void SetScanRunning(bool running);
+
+    void TallyCleared() override;
+    void ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference) override;
+
+    TIotaTally& tally_;
+    TForm2* listing_ = nullptr;
+    TSwitches switches_{*this};
+    std::array<QLabel*, 7> countLabels_{};
+    std::unique_ptr<TQtScanHost> scanHost_;  // made once its controls exist
+};
+
+}  // namespace quorel

@@ -1,0 +1,122 @@
+#include "forms/Unit2.h"
+
+#include <QStyledItemDelegate>
+
+namespace quorel {
+
+namespace {
+
+// Rows of 13 pixels, as the lists were drawn for.
+class TFixedRowHeight final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+struct TPlace {
+    int left, top;
+};
+
+constexpr TPlace kListPlaces[] = {{16, 24}, {144, 24}, {272, 24}, {400, 24}, {16, 224}, {144, 224}, {272, 224}};
+constexpr TPlace kNamePlaces[] = {{16, 8}, {144, 8}, {272, 8}, {400, 8}, {16, 208}, {144, 208}, {272, 208}};
+constexpr TPlace kCountPlaces[] = {{112, 8}, {240, 8}, {368, 8}, {496, 8}, {112, 208}, {240, 208}, {368, 208}};
+
+}  // namespace
+
+TForm2::TForm2(TApplication& application, TIotaTally& tally) : TForm(application), tally_(tally)
+{
+    CreateControls();
+    for (const TContinent c : AllContinents)
+        lists_[ContinentNumber(c) - 1] = &FindControl<QListWidget>(QStringLiteral("listbox%1").arg(ContinentNumber(c)));
+    tally_.AddObserver(*this);
+    OnClick(Button1, &TForm2::Button1Click);
+    Application().Guard([this] { FormCreate(); });
+}
+
+TForm2::~TForm2()
+{
+    tally_.RemoveObserver(*this);
+}
+
+void TForm2::CreateControls()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("IOTA listing"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // Outer size 545 x 438 with the classic frame (4 pixels each side, a 19-pixel title bar).
+    resize(537, 411);
+    move(271, 136);
+
+    QPalette navy = palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    QFont bold = font();
+    bold.setBold(true);
+
+    QWidget* tabOrder[9];
+    for (const TContinent c : AllContinents) {
+        const int i = ContinentNumber(c) - 1;
+        const QString name = QString::fromLatin1(ContinentName(c));
+        auto* nameLabel = Make<QLabel>(this, QStringLiteral("Label%1").arg(i + 1), kNamePlaces[i].left,
+                                       kNamePlaces[i].top, 0, 13);
+        SetCaption(*nameLabel, name);
+        auto* countLabel = Make<QLabel>(this, QStringLiteral("Label%1").arg(i + 9), kCountPlaces[i].left,
+                                        kCountPlaces[i].top, 0, 13);
+        countLabel->setFont(bold);
+        countLabel->setPalette(navy);
+        countLabel->setAccessibleName(name + QStringLiteral(" count"));
+        SetCaption(*countLabel, QStringLiteral("0"));
+        auto* list = Make<QListWidget>(this, QStringLiteral("ListBox%1").arg(i + 1), kListPlaces[i].left,
+                                       kListPlaces[i].top, 120, 170);
+        list->setItemDelegate(new TFixedRowHeight(list));
+        list->setUniformItemSizes(true);
+        list->setAccessibleName(name);
+        tabOrder[i] = list;
+    }
+    Button2 = Make<QPushButton>(this, QStringLiteral("Button2"), 416, 328, 105, 25, QStringLiteral("Save to file"));
+    Button1 = Make<QPushButton>(this, QStringLiteral("Button1"), 416, 368, 107, 25, QStringLiteral("Exit"));
+    for (QPushButton* button : {Button1, Button2})
+        button->setAutoDefault(true);  // Enter presses the focused button; none is the default
+    tabOrder[7] = Button1;
+    tabOrder[8] = Button2;
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm2::FormCreate()
+{
+    for (QListWidget* list : lists_)
+        list->clear();
+}
+
+void TForm2::CopyCounts()
+{
+    for (const TContinent c : AllContinents) {
+        const int n = ContinentNumber(c);
+        SetCaption(FindControl<QLabel>(QStringLiteral("label%1").arg(n + 8)), QString::number(lists_[n - 1]->count()));
+    }
+}
+
+// Exit
+void TForm2::Button1Click()
+{
+    close();
+}
+
+void TForm2::TallyCleared()
+{
+    for (QListWidget* list : lists_)
+        list->clear();
+}
+
+void TForm2::ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference)
+{
+    // The references' bytes, one character each: no character set is assumed.
+    lists_[ContinentNumber(continent) - 1]->insertItem(
+        static_cast<int>(index), QString::fromLatin1(reference.data(), static_cast<qsizetype>(reference.size())));
+}
+
+}  // namespace quorel

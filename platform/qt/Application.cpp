@@ -1,0 +1,82 @@
+#include "platform/qt/Application.h"
+
+#include "platform/qt/Form.h"
+#include "platform/qt/NativeText.h"
+#include "platform/qt/QtDialogs.h"
+
+#include <QApplication>
+
+namespace quorel {
+
+TApplication::TApplication(int& argc, char** argv)
+{
+    if (!QApplication::instance())
+        ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    // Closing a window is the forms' business; Qt must not end the loop on its own.
+    QApplication::setQuitOnLastWindowClosed(false);
+    loop_ = std::make_unique<QEventLoop>();
+    qtDialogs_ = std::make_unique<TQtDialogs>();
+    dialogs_ = qtDialogs_.get();
+    exeName_ = ToPath(QCoreApplication::applicationFilePath());
+    // Logging off or shutting down closes the main window, so that its close query runs.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, loop_.get(), [this] {
+        if (TForm* main = MainForm())
+            main->close();
+    });
+}
+
+TApplication::~TApplication()
+{
+    while (!forms_.empty())
+        forms_.pop_back();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form)
+{
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run()
+{
+    if (TForm* main = MainForm())
+        main->show();
+    // A termination asked for before the loop starts still ends it.
+    if (!terminated_)
+        loop_->exec();
+}
+
+void TApplication::Terminate() noexcept
+{
+    terminated_ = true;
+    // Ends only this loop, at its next turn; the nested loops of boxes and choosers and
+    // the scan's pumps go on.
+    loop_->exit();
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+TModalResult TApplication::MessageBox(const QString& text, const QString& caption, TMsgIcon icon, TMsgButtons buttons)
+{
+    return dialogs_->MessageBox(text, caption, icon, buttons);
+}
+
+void TApplication::ShowException(const char* what) noexcept
+{
+    try {
+        MessageBox(ErrorBoxText(QString::fromLocal8Bit(what)), title_, TMsgIcon::Error, TMsgButtons::Ok);
+    } catch (...) {
+        // Nothing is left to tell the user with.
+    }
+}
+
+QString ErrorBoxText(const QString& text)
+{
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
+}
+
+}  // namespace quorel

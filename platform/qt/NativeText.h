@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quorel {
+
+// File names cross between the windows and the engine in the 8-bit encoding that the
+// system's file functions take; nothing else converts them.
+inline std::string ToNative8Bit(const QString& text)
+{
+    return QFile::encodeName(text).toStdString();
+}
+
+inline QString FromNative8Bit(std::string_view bytes)
+{
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+inline std::filesystem::path ToPath(const QString& text)
+{
+#ifdef _WIN32
+    return std::filesystem::path(text.toStdWString());
+#else
+    return std::filesystem::path(ToNative8Bit(text));
+#endif
+}
+
+}  // namespace quorel

@@ -1,0 +1,128 @@
+#include "platform/qt/QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace quorel {
+
+namespace {
+
+QMessageBox::Icon ToQt(TMsgIcon icon)
+{
+    switch (icon) {
+    case TMsgIcon::Information: return QMessageBox::Information;
+    case TMsgIcon::Warning: return QMessageBox::Warning;
+    case TMsgIcon::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class TScreenCentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+};
+
+QString AnyLetterCase(const QString& pattern)
+{
+#ifdef Q_OS_WIN
+    return pattern;
+#else
+    QString result;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            result += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            result += c;
+    }
+    return result;
+#endif
+}
+
+bool RunChooser(TFileDialog& setup, QFileDialog::AcceptMode mode)
+{
+    QFileDialog chooser(QApplication::activeWindow());
+    chooser.setAcceptMode(mode);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+    const QStringList filters = NameFilters(setup.filter);
+    chooser.setNameFilters(filters);
+    if (setup.filterIndex >= 1 && setup.filterIndex <= filters.size())
+        chooser.selectNameFilter(filters[setup.filterIndex - 1]);
+    if (!setup.initialDir.isEmpty())
+        chooser.setDirectory(setup.initialDir);
+    if (!setup.fileName.isEmpty())
+        chooser.selectFile(setup.fileName);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return false;
+    setup.fileName = QDir::toNativeSeparators(chooser.selectedFiles().constFirst());
+    if (const auto index = filters.indexOf(chooser.selectedNameFilter()); index >= 0)
+        setup.filterIndex = static_cast<int>(index) + 1;
+    return true;
+}
+
+}  // namespace
+
+QStringList NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            p = AnyLetterCase(p.trimmed());
+        result += parts[i] + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return result;
+}
+
+TModalResult TQtDialogs::MessageBox(const QString& text, const QString& caption, TMsgIcon icon, TMsgButtons buttons)
+{
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    if (buttons == TMsgButtons::Ok) {
+        box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    } else {
+        box.setDefaultButton(box.addButton(QMessageBox::Yes));
+        box.addButton(QMessageBox::No);
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    }
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes: return TModalResult::Yes;
+    case QMessageBox::No: return TModalResult::No;
+    case QMessageBox::Cancel: return TModalResult::Cancel;
+    default: return buttons == TMsgButtons::Ok ? TModalResult::Ok : TModalResult::Cancel;
+    }
+}
+
+void TQtDialogs::ErrorWindow(const QString& text)
+{
+    TScreenCentredBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool TQtDialogs::OpenFile(TFileDialog& dialog)
+{
+    return RunChooser(dialog, QFileDialog::AcceptOpen);
+}
+
+bool TQtDialogs::SaveFile(TFileDialog& dialog)
+{
+    return RunChooser(dialog, QFileDialog::AcceptSave);
+}
+
+}  // namespace quorel
