@@ -1,0 +1,108 @@
+#pragma once
+
+#include "../TempDir.h"
+#include "ScriptedDialogs.h"
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "platform/qt/NativeText.h"
+
+#include <QMetaObject>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorel::testing {
+
+// A log whose confirmed references are EU-005, EU-123 and NA-001: one record per line,
+// so that a scan pumps events between records.
+inline constexpr char kLog[] =
+    "Made by hand\r\n<ADIF_VER:5>2.2.0 <EOH>\r\n"
+    "<CALL:4>W1AW<QSL_RCVD:1>Y<IOTA:6>EU-123<EOR>\r\n"
+    "<CALL:4>K1AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n"
+    "<CALL:4>K2AB<LOTW_QSL_RCVD:1>Y<IOTA:6>NA-001<EOR>\r\n"
+    "<CALL:4>K3AB<EQSL_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>\r\n"
+    "<CALL:4>K4AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
+
+// Both windows over a tally, as the program starts them, with scripted boxes and an
+// executable (and so a settings file) in a folder of the test's own.
+class GuiTest : public ::testing::Test {
+protected:
+    TTempDir dir;
+    TScriptedDialogs dialogs;
+    TIotaTally tally;
+    std::unique_ptr<TApplication> app;
+    TForm1* form1 = nullptr;
+    TForm2* form2 = nullptr;
+
+    // `settings`, when given, becomes quorel.ini beside the executable first.
+    void StartProgram(std::optional<std::string> settings = std::nullopt,
+                      const std::filesystem::path& exeFolder = {})
+    {
+        const auto folder = exeFolder.empty() ? dir.Path() : exeFolder;
+        if (settings)
+            dir.Write((folder / "quorel.ini").lexically_relative(dir.Path()).string(), *settings);
+        static int argc = 1;
+        static char name[] = "gui_tests";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<TApplication>(argc, argv);
+        app->SetTitle(QStringLiteral("Quorel"));
+        app->SetDialogs(dialogs);
+        app->SetExeName(folder / "quorel");
+        form1 = &app->CreateForm<TForm1>(tally);
+        form2 = &app->CreateForm<TForm2>(tally);
+        form1->SetListingWindow(*form2);
+        form1->ScanHost().SetPumpInterval({});  // pump on every line
+    }
+
+    void TearDown() override { app.reset(); }
+
+    QLabel& Label(TForm& form, int number) { return form.FindControl<QLabel>(QStringLiteral("Label%1").arg(number)); }
+    QListWidget& List(int number) { return form2->FindControl<QListWidget>(QStringLiteral("ListBox%1").arg(number)); }
+    QStringList Items(int number)
+    {
+        QStringList items;
+        for (int i = 0; i < List(number).count(); ++i)
+            items << List(number).item(i)->text();
+        return items;
+    }
+    // The seven counts and the total of the main window.
+    QStringList Counts()
+    {
+        QStringList counts;
+        for (int n = 9; n <= 15; ++n)
+            counts << Label(*form1, n).text();
+        return counts << form1->Label17->text();
+    }
+
+    void SetSource(const std::filesystem::path& file) { form1->Edit1->setText(QString::fromStdString(file.string())); }
+    std::string SettingsFile() { return ReadBytes(app->ExeName().parent_path() / "quorel.ini"); }
+
+    // Runs `action` at the next turn of the event loop, as a click of the user would.
+    template <class Action>
+    static void Later(QObject* context, Action action)
+    {
+        QMetaObject::invokeMethod(context, action, Qt::QueuedConnection);
+    }
+};
+
+// Runs a callback at each addition to the tally, after the windows have shown it.
+class TOnAddition final : public TTallyObserver {
+public:
+    TOnAddition(TIotaTally& tally, std::function<void(int)> action) : tally_(tally), action_(std::move(action))
+    {
+        tally_.AddObserver(*this);
+    }
+    ~TOnAddition() { tally_.RemoveObserver(*this); }
+    void TallyCleared() override {}
+    void ReferenceAdded(TContinent, std::size_t, std::string_view) override { action_(++additions_); }
+
+private:
+    TIotaTally& tally_;
+    std::function<void(int)> action_;
+    int additions_ = 0;
+};
+
+}  // namespace quorel::testing

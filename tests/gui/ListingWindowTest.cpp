@@ -1,0 +1,84 @@
+#include "GuiFixture.h"
+
+namespace quorel::testing {
+namespace {
+
+class ListingTest : public GuiTest {
+protected:
+    QStringList ListingCounts()
+    {
+        QStringList counts;
+        for (int n = 9; n <= 15; ++n)
+            counts << Label(*form2, n).text();
+        return counts;
+    }
+};
+
+TEST_F(ListingTest, DetailsBeforeAnyScanShowsEmptyListsAndZeroCounts)
+{
+    StartProgram();
+    form1->Button5->click();
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_EQ(form2->windowTitle(), "IOTA listing");
+    EXPECT_EQ(ListingCounts(), QStringList(7, "0"));
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(List(n).count(), 0);
+    EXPECT_FALSE(form2->isModal());
+}
+
+TEST_F(ListingTest, ListsFollowTheTallyAndCountsFollowDetails)
+{
+    StartProgram();
+    const auto log = dir.Write("log.adi", kLog);
+    SetSource(log);
+    form1->Button4->click();
+    form1->Button5->click();
+    EXPECT_EQ(ListingCounts(), QStringList({"0", "0", "0", "2", "1", "0", "0"}));
+    EXPECT_EQ(Items(4), QStringList({"EU-005", "EU-123"}));
+    EXPECT_EQ(Items(5), QStringList({"NA-001"}));
+
+    // A new scan while the window is open empties its lists at once; the counts wait for Details.
+    QStringList europeAtFirstAddition;
+    SetSource(dir.Write("other.adi", "<eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>AF-004<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>AF-001<EOR>\r\n"));
+    TOnAddition watch(tally, [&](int n) {
+        if (n == 1)
+            europeAtFirstAddition = Items(4);
+    });
+    form1->Button4->click();
+    EXPECT_TRUE(europeAtFirstAddition.isEmpty());
+    EXPECT_EQ(Items(1), QStringList({"AF-001", "AF-004"}));
+    EXPECT_EQ(ListingCounts(), QStringList({"0", "0", "0", "2", "1", "0", "0"}));
+    form1->Button5->click();
+    EXPECT_EQ(ListingCounts(), QStringList({"2", "0", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(ListingTest, ShowsReferenceBytesOneToOne)
+{
+    StartProgram();
+    SetSource(dir.Write("log.adi", "<eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-\xe9\xff\x01<EOR>\r\n"));
+    form1->Button4->click();
+    ASSERT_EQ(List(4).count(), 1);
+    EXPECT_EQ(List(4).item(0)->text(), QString::fromLatin1("EU-\xe9\xff\x01"));
+}
+
+TEST_F(ListingTest, ExitAndTheCloseBoxOnlyHideIt)
+{
+    StartProgram();
+    SetSource(dir.Write("log.adi", kLog));
+    form1->Button4->click();
+    for (const bool byCloseBox : {false, true}) {
+        form1->Button5->click();
+        ASSERT_TRUE(form2->isVisible());
+        if (byCloseBox)
+            form2->close();
+        else
+            form2->Button1->click();
+        EXPECT_TRUE(form2->isHidden());
+        EXPECT_FALSE(app->Terminated());
+        EXPECT_EQ(Items(4), QStringList({"EU-005", "EU-123"}));
+        EXPECT_EQ(ListingCounts(), QStringList({"0", "0", "0", "2", "1", "0", "0"}));
+    }
+}
+
+}  // namespace
+}  // namespace quorel::testing

@@ -1,0 +1,162 @@
+#include "GuiFixture.h"
+
+#include <QTest>
+
+namespace quorel::testing {
+namespace {
+
+using TShown = TScriptedDialogs::TShown;
+
+TEST_F(GuiTest, StartsWithZeroCountsHiddenProgressAndFocusOnStart)
+{
+    StartProgram();
+    EXPECT_EQ(form1->Edit1->text(), "");
+    EXPECT_EQ(Counts(), QStringList(8, "0"));
+    EXPECT_TRUE(form1->ProgressBar1->isHidden());
+    EXPECT_TRUE(form2->isHidden());
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(List(n).count(), 0);
+    form1->show();
+    EXPECT_EQ(form1->focusWidget(), form1->Button4);
+    EXPECT_EQ(form1->windowTitle(), "Quorel");
+    EXPECT_FALSE(form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form1->minimumSize(), form1->maximumSize());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(GuiTest, ReadsTheSourcePathFromTheSettingsBesideTheExecutable)
+{
+    struct TCase {
+        std::optional<std::string> file;
+        QString expected;
+    };
+    const TCase cases[] = {
+        {std::nullopt, ""},
+        {"[files]\r\nSOURCE=C:\\log.adi\r\n", "C:\\log.adi"},
+        {"[Files]\r\nsource=/home/ham/logs/\xc3\xa9t\xc3\xa9.adi\r\n", QString::fromUtf8("/home/ham/logs/été.adi")},
+        {"[Files]\r\nother=1\r\n", "a"},
+        {"[Files]\r\nsource=\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir.Path() / "quorel.ini");
+        StartProgram(c.file);
+        EXPECT_EQ(form1->Edit1->text(), c.expected) << c.file.value_or("(no file)");
+        app.reset();
+    }
+}
+
+TEST_F(GuiTest, BrowseTakesTheChosenPathAndCancelKeepsTheEditBox)
+{
+    StartProgram("[Files]\r\nsource=/loaded.adi\r\n");
+    dialogs.script.push_back({});  // cancel
+    form1->Button1->click();
+    EXPECT_EQ(form1->Edit1->text(), "/loaded.adi");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const TFileDialog& setup = dialogs.shown[0].dialog;
+    EXPECT_EQ(dialogs.shown[0].kind, TShown::Open);
+    EXPECT_EQ(setup.filter, "ADIF files |*.ADI|All files|*.*");
+    EXPECT_EQ(setup.filterIndex, 1);
+    EXPECT_EQ(setup.initialDir, "");
+
+    form1->Edit1->setText("typed");
+    dialogs.script.push_back({});
+    form1->Button1->click();
+    EXPECT_EQ(form1->Edit1->text(), "typed");
+
+    dialogs.script.push_back(TScriptedDialogs::Chosen("/logs/my log.adi"));
+    form1->Button1->click();
+    EXPECT_EQ(form1->Edit1->text(), "/logs/my log.adi");
+    // The chooser opens again on the file last chosen.
+    dialogs.script.push_back({});
+    form1->Button1->click();
+    EXPECT_EQ(dialogs.shown.back().dialog.fileName, "/logs/my log.adi");
+}
+
+TEST_F(GuiTest, InfoShowsTheAboutText)
+{
+    StartProgram();
+    form1->Button2->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const TShown& box = dialogs.shown[0];
+    EXPECT_EQ(box.kind, TShown::Message);
+    EXPECT_EQ(box.caption, "About QUOREL...");
+    EXPECT_EQ(box.icon, TMsgIcon::Information);
+    EXPECT_EQ(box.buttons, TMsgButtons::Ok);
+    const QStringList lines = box.text.split('\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], "This program can be used to IOTA statistic's generation in Continent division");
+    EXPECT_EQ(lines[4], "and EQSL_QSL_RCVD (ADIF specification 2.2).");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "Version 1.02 - Jul 2008");
+}
+
+TEST_F(GuiTest, EnterPressesTheFocusedButtonOnlyAndEscNone)
+{
+    StartProgram();
+    form1->show();
+    QTest::keyClick(form1->Button2, Qt::Key_Return);  // Info
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "About QUOREL...");
+
+    for (QWidget* w : {static_cast<QWidget*>(form1->Edit1), static_cast<QWidget*>(form1->CheckBox1)}) {
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Escape);
+    }
+    QTest::keyClick(form1->Button4, Qt::Key_Escape);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_FALSE(app->Terminated());
+    EXPECT_TRUE(form1->CheckBox1->isChecked());
+}
+
+TEST_F(GuiTest, TabVisitsTheControlsInTheirOrder)
+{
+    StartProgram();
+    const QWidget* expected[] = {form1->Button4,  form1->Button1,   form1->Button5,   form1->Button2,  form1->Button3,
+                                 form1->Edit1,    form1->CheckBox1, form1->CheckBox2, form1->CheckBox3, form1->Button4};
+    const QWidget* at = form1->Button4;
+    for (std::size_t i = 1; i < std::size(expected); ++i) {
+        at = at->nextInFocusChain();
+        while (at->focusPolicy() == Qt::NoFocus || !(at->focusPolicy() & Qt::TabFocus))
+            at = at->nextInFocusChain();
+        EXPECT_EQ(at, expected[i]) << "step " << i << ": " << at->objectName().toStdString();
+    }
+}
+
+// Exit and the close box both write the settings once and end the loop.
+TEST_F(GuiTest, ExitAndCloseWriteTheSettingsOnceAndEnd)
+{
+    for (const bool byCloseBox : {false, true}) {
+        std::filesystem::remove(dir.Path() / "quorel.ini");
+        StartProgram();
+        form1->Edit1->setText(byCloseBox ? "" : "C:\\logs\\mylog.adi");
+        Later(form1, [this, byCloseBox] { byCloseBox ? void(form1->close()) : form1->Button3->click(); });
+        app->Run();
+        EXPECT_TRUE(app->Terminated());
+        const std::string written = SettingsFile();
+        EXPECT_EQ(written, byCloseBox ? "[Files]\r\nsource=\r\n" : "[Files]\r\nsource=C:\\logs\\mylog.adi\r\n");
+        form1->Edit1->setText("changed later");
+        app.reset();  // the windows go; nothing writes again
+        EXPECT_EQ(ReadBytes(dir.Path() / "quorel.ini"), written);
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
+TEST_F(GuiTest, UnwritableSettingsAreReportedAndTheProgramStillEnds)
+{
+    for (const bool byCloseBox : {false, true}) {
+        dialogs.shown.clear();
+        StartProgram(std::nullopt, dir.Path() / "missing folder");
+        Later(form1, [this, byCloseBox] { byCloseBox ? void(form1->close()) : form1->Button3->click(); });
+        app->Run();
+        EXPECT_TRUE(app->Terminated());
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].caption, "Quorel");
+        EXPECT_EQ(dialogs.shown[0].icon, TMsgIcon::Error);
+        const auto ini = dir.Path() / "missing folder" / "quorel.ini";
+        EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Unable to write to " + ini.string() + ".");
+        app.reset();
+    }
+}
+
+}  // namespace
+}  // namespace quorel::testing

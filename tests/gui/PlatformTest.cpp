@@ -1,0 +1,98 @@
+#include "GuiFixture.h"
+#include "platform/InOutError.h"
+#include "platform/qt/QtDialogs.h"
+
+#include <QRegularExpression>
+
+namespace quorel::testing {
+namespace {
+
+TEST(ErrorBox, AddsAFinalPeriodAfterCharactersThatSortAfterIt)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"File access denied", "File access denied."},
+        {"Cannot open file C:\\logs\\x.adi", "Cannot open file C:\\logs\\x.adi."},
+        {"I/O error 1117", "I/O error 1117."},
+        {"ends in a folder\\", "ends in a folder\\."},
+        {"already.", "already."},
+        {"Ready!", "Ready!"},
+        {"(see above)", "(see above)"},
+        {"a comma,", "a comma,"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ErrorBoxText(text), expected) << text.toStdString();
+}
+
+bool Matches(const QString& nameFilter, const QString& fileName)
+{
+    const QString patterns = nameFilter.section('(', -1).chopped(1);
+    for (const QString& p : patterns.split(' '))
+        if (QRegularExpression::fromWildcard(p, Qt::CaseSensitive).match(fileName).hasMatch())
+            return true;
+    return false;
+}
+
+TEST(FileChooser, FiltersMatchTheirExtensionInAnyLetterCase)
+{
+    const QStringList filters = NameFilters("ADIF files |*.ADI|All files|*.*");
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(filters[0].startsWith("ADIF files  ("));
+    EXPECT_TRUE(filters[1].startsWith("All files ("));
+    for (const QString name : {"log.adi", "LOG.ADI", "Log.Adi"})
+        EXPECT_TRUE(Matches(filters[0], name)) << name.toStdString();
+    for (const QString name : {"log.adif", "log.txt", "adi"})
+        EXPECT_FALSE(Matches(filters[0], name)) << name.toStdString();
+    EXPECT_TRUE(Matches(filters[1], "anything.txt"));
+
+    const QStringList text = NameFilters("Text files|*.TXT|All files|*.*");
+    EXPECT_TRUE(Matches(text[0], "listing.txt"));
+    EXPECT_TRUE(Matches(text[0], "LISTING.TXT"));
+}
+
+TEST_F(GuiTest, ControlsAreFoundByNameInAnyLetterCase)
+{
+    StartProgram();
+    EXPECT_EQ(form1->FindComponent("label17"), form1->Label17);
+    EXPECT_EQ(form1->FindComponent("BUTTON4"), form1->Button4);
+    EXPECT_EQ(form1->FindComponent("label12"), form1->FindComponent("Label12"));
+    EXPECT_NE(form1->FindComponent("label12"), nullptr);
+    EXPECT_EQ(form2->FindComponent("listbox7")->objectName(), "ListBox7");
+    EXPECT_EQ(form1->FindComponent("listbox7"), nullptr);  // only among the window's own
+    EXPECT_THROW(form1->FindControl<QLabel>("Button4"), std::logic_error);
+}
+
+TEST_F(GuiTest, AFailingHandlerIsShownAndTheLoopGoesOn)
+{
+    StartProgram();
+    app->Guard([] { throw EInOutError(io_code::DiskFull); });
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Disk full.");
+    EXPECT_EQ(dialogs.shown[0].caption, "Quorel");
+    EXPECT_EQ(dialogs.shown[0].icon, TMsgIcon::Error);
+    EXPECT_EQ(dialogs.shown[0].buttons, TMsgButtons::Ok);
+    EXPECT_FALSE(app->Terminated());
+}
+
+TEST_F(GuiTest, TerminateEndsTheLoopOnlyAfterTheRunningHandler)
+{
+    StartProgram();
+    std::vector<std::string> order;
+    Later(form1, [&] {
+        app->Terminate();
+        order.push_back("terminate asked");
+        // A pump inside the handler still handles events.
+        Later(form1, [&] { order.push_back("nested event"); });
+        app->ProcessMessages();
+        order.push_back("handler returns");
+    });
+    app->Run();
+    EXPECT_EQ(order, (std::vector<std::string>{"terminate asked", "nested event", "handler returns"}));
+
+    // Asked before the loop runs, it still ends it.
+    app->Run();
+    EXPECT_TRUE(app->Terminated());
+}
+
+}  // namespace
+}  // namespace quorel::testing

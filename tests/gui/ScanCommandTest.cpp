@@ -1,0 +1,171 @@
+#include "../BreakingSource.h"
+#include "GuiFixture.h"
+#include "statistic/AdifScan.h"
+
+namespace quorel::testing {
+namespace {
+
+using TShown = TScriptedDialogs::TShown;
+
+const QStringList kScanned = {"0", "0", "0", "2", "1", "0", "0", "3"};
+
+TEST_F(GuiTest, StartShowsTheCountsAsTheyGrowAndReportsReady)
+{
+    StartProgram();
+    SetSource(dir.Write("log.adi", kLog));
+    form1->show();
+    QStringList totals;
+    bool progressShown = true;
+    TOnAddition watch(tally, [&](int) {
+        totals << form1->Label17->text();
+        progressShown = progressShown && form1->ProgressBar1->isVisible();
+    });
+    form1->Button4->click();
+
+    EXPECT_EQ(totals, QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(Counts(), kScanned);
+    EXPECT_EQ(Items(4), QStringList({"EU-005", "EU-123"}));
+    EXPECT_EQ(Items(5), QStringList({"NA-001"}));
+    EXPECT_TRUE(form1->ProgressBar1->isHidden());
+    EXPECT_EQ(form1->ProgressBar1->maximum(), 7);
+    EXPECT_EQ(form1->ProgressBar1->value(), 5);
+    EXPECT_EQ(form1->focusWidget(), form1->Button5);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "IOTA statistic is ready!");
+    EXPECT_EQ(dialogs.shown[0].caption, "Information");
+    EXPECT_EQ(dialogs.shown[0].icon, TMsgIcon::Information);
+    EXPECT_TRUE(form1->Button4->isEnabled());
+
+    // Again: the same counts, from zero.
+    form1->Button4->click();
+    EXPECT_EQ(Counts(), kScanned);
+}
+
+TEST_F(GuiTest, StartReportsWhatStopsIt)
+{
+    struct TCase {
+        const char* what;
+        std::string source;  // relative to the test folder; empty for no path
+        TShown::TKind kind;
+        std::string text;    // "%s" stands for the full path
+        bool cleared;        // whether the earlier counts are gone
+    };
+    const TCase cases[] = {
+        {"no path", "", TShown::Error, "No source file set!", false},
+        {"missing file", "missing.adi", TShown::Message, "Cannot open file %s.", false},
+        {"folder", "folder.adi", TShown::Message, "Cannot open file %s.", false},
+        {"no header", "noheader.adi", TShown::Error, "<EOH> not found - no valid ADIF file!", true},
+    };
+    StartProgram();
+    std::filesystem::create_directory(dir.Path() / "folder.adi");
+    dir.Write("noheader.adi", "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n");
+    const auto log = dir.Write("log.adi", kLog);
+    for (const auto& c : cases) {
+        SetSource(log);
+        form1->Button4->click();
+        dialogs.shown.clear();
+
+        const auto path = c.source.empty() ? std::filesystem::path() : dir.Path() / c.source;
+        form1->Edit1->setText(c.source.empty() ? "" : QString::fromStdString(path.string()));
+        form1->Button4->click();
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.what;
+        const TShown& box = dialogs.shown[0];
+        EXPECT_EQ(box.kind, c.kind) << c.what;
+        std::string text = c.text;
+        if (const auto at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, path.string());
+        EXPECT_EQ(box.text.toStdString(), text) << c.what;
+        // The scan's own errors come in its error window, the others in the application's box.
+        EXPECT_EQ(box.caption, c.kind == TShown::Error ? "Error" : "Quorel") << c.what;
+        EXPECT_EQ(Counts(), c.cleared ? QStringList(8, "0") : kScanned) << c.what;
+        EXPECT_TRUE(form1->ProgressBar1->isHidden()) << c.what;
+        EXPECT_TRUE(form1->Button4->isEnabled()) << c.what;
+    }
+}
+
+TEST_F(GuiTest, ASwitchChangedDuringAScanAppliesToTheRecordsAfterIt)
+{
+    StartProgram();
+    SetSource(dir.Write("log.adi", kLog));
+    // After the first addition the user turns paper QSLs off; the next line's pump runs it.
+    TOnAddition watch(tally, [&](int n) {
+        if (n == 1)
+            Later(form1->CheckBox1, [this] { form1->CheckBox1->click(); });
+    });
+    form1->Button4->click();
+    EXPECT_FALSE(form1->CheckBox1->isChecked());
+    EXPECT_EQ(Counts(), QStringList({"0", "0", "0", "1", "1", "0", "0", "2"}));
+    EXPECT_EQ(Items(4), QStringList({"EU-123"}));
+}
+
+TEST_F(GuiTest, StartAndSaveWaitWhileAScanRuns)
+{
+    StartProgram();
+    SetSource(dir.Write("log.adi", kLog));
+    bool startEnabled = true, saveEnabled = true;
+    TOnAddition watch(tally, [&](int n) {
+        startEnabled = startEnabled && form1->Button4->isEnabled();
+        saveEnabled = saveEnabled && form2->Button2->isEnabled();
+        if (n == 1)
+            Later(form1->Button4, [this] { form1->Button4->click(); });
+    });
+    form1->Button4->click();
+    EXPECT_FALSE(startEnabled);
+    EXPECT_FALSE(saveEnabled);
+    EXPECT_EQ(Counts(), kScanned);
+    EXPECT_EQ(dialogs.shown.size(), 1u);  // one scan, one "ready"
+    EXPECT_TRUE(form1->Button4->isEnabled());
+    EXPECT_TRUE(form2->Button2->isEnabled());
+}
+
+// Exit or the close box during a scan: the settings are written at once, the scan runs
+// to its end and its box is answered, and only then does the program end.
+TEST_F(GuiTest, EndingDuringAScanWaitsForTheScanAndItsBox)
+{
+    for (const bool byCloseBox : {false, true}) {
+        std::filesystem::remove(dir.Path() / "quorel.ini");
+        dialogs.shown.clear();
+        StartProgram();
+        const auto log = dir.Write("log.adi", kLog);
+        SetSource(log);
+        TOnAddition watch(tally, [&](int n) {
+            if (n == 1)
+                Later(form1, [&] { byCloseBox ? void(form1->close()) : form1->Button3->click(); });
+            if (n == 2)
+                form1->Edit1->setText("typed after the settings were written");
+        });
+        bool endingWhenReady = false;
+        dialogs.script.push_back(TScriptedDialogs::Answer(TModalResult::Ok, [&] { endingWhenReady = app->Terminated(); }));
+        Later(form1->Button4, [this] { form1->Button4->click(); });
+        app->Run();
+
+        EXPECT_TRUE(endingWhenReady);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, "IOTA statistic is ready!");
+        EXPECT_EQ(Counts(), kScanned);
+        app.reset();
+        EXPECT_EQ(ReadBytes(dir.Path() / "quorel.ini"), "[Files]\r\nsource=" + log.string() + "\r\n");
+    }
+}
+
+TEST_F(GuiTest, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdded)
+{
+    StartProgram();
+    SetSource(dir.Path() / "share.adi");
+    // The file's bytes arrive, then the share goes away before the end is seen.
+    form1->scan = [](const std::string&, const TQslFilter& filter, TIotaTally& t, TScanHost& host) {
+        t.Clear();
+        TTextReader reader(std::make_unique<TBreakingSource>(kLog));
+        ScanAdifText(reader, filter, t, host);
+    };
+    form1->Button4->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "File access denied.");
+    EXPECT_EQ(dialogs.shown[0].caption, "Quorel");
+    EXPECT_EQ(Counts(), kScanned);
+    EXPECT_TRUE(form1->Button4->isEnabled());
+}
+
+}  // namespace
+}  // namespace quorel::testing
