@@ -1,6 +1,7 @@
 // Throughput of the scan and of its parts over generated logs, against a plain memchr
 // line split of the same file as the floor.
 
+#include "BenchData.h"
 #include "ConsoleScanHost.h"
 #include "LogGenerator.h"
 #include "platform/ByteSource.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -19,27 +19,6 @@ namespace {
 
 using namespace quorel;
 using namespace quorel::bench;
-
-std::filesystem::path DataFolder()
-{
-    if (const char* dir = std::getenv("QUOREL_BENCH_DATA"))
-        return dir;
-    return QUOREL_BENCH_DATA_DEFAULT;
-}
-
-// Generated once per shape and kept: a 1M-QSO log takes a while to write.
-std::filesystem::path LogFile(const TLogShape& shape)
-{
-    const auto folder = DataFolder();
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (ShapeName(shape) + ".adi");
-    if (!std::filesystem::exists(file)) {
-        const auto partial = folder / (ShapeName(shape) + ".partial");
-        WriteLog(partial, shape);
-        std::filesystem::rename(partial, file);
-    }
-    return file;
-}
 
 void Floor(benchmark::State& state, TLogShape shape)
 {

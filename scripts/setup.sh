@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
+  qt6-base-dev               # the windows
   clang libclang-rt-14-dev   # sanitizers and libFuzzer
   locales                    # tr_TR.UTF-8 for the locale run of the engine tests
   g++-mingw-w64-x86-64-posix # keeps the Windows build of the engine compiling

@@ -25,7 +25,7 @@ ctest --test-dir build/portable -L engine --output-on-failure --no-tests=error
 
 echo "== the engine cross-compiled for Windows"
 cmake -S . -B build/windows -G Ninja -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix \
-  -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON -DBUILD_TESTING=OFF -DQUOREL_BENCH=OFF
+  -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON -DBUILD_TESTING=OFF -DQUOREL_BENCH=OFF -DQUOREL_GUI=OFF
 cmake --build build/windows
 
 echo "== sanitizers"
