@@ -1,0 +1,51 @@
+// The sample logs of other programs, scanned through the window: what the window shows
+// must be what the engine found, count for count and entry for entry.
+
+#include "../RecordingHost.h"
+#include "GuiFixture.h"
+#include "statistic/AdifScan.h"
+
+namespace quorel::testing {
+namespace {
+
+const std::filesystem::path kSamples = QUOREL_SAMPLES_DIR;
+
+TEST_F(GuiTest, EverySampleLogShowsTheEnginesCounts)
+{
+    if (!std::filesystem::is_directory(kSamples))
+        GTEST_SKIP() << "sample logs not found at " << kSamples << ": the corpus is not checked";
+    StartProgram();
+    form1->ScanHost().SetPumpInterval(std::chrono::milliseconds(10));
+    int logs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+        if (entry.path().extension() != ".adi")
+            continue;
+        ++logs;
+        TIotaTally expected;
+        TRecordingHost host;
+        ScanAdifFile(entry.path().string(), TFixedQslFilter{}, expected, host);
+
+        SetSource(entry.path());
+        form1->Button4->click();
+        const std::string name = entry.path().filename().string();
+        QStringList counts;
+        for (const TContinent c : AllContinents) {
+            counts << QString::number(expected.Count(c));
+            QStringList items;
+            for (const std::string& item : expected.Items(c))
+                items << QString::fromLatin1(item);
+            EXPECT_EQ(Items(ContinentNumber(c)), items) << name;
+        }
+        counts << QString::number(expected.Total());
+        EXPECT_EQ(Counts(), counts) << name;
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().text.toStdString(), host.events.size() > 0 && host.events.back() == "focus"
+                                                                ? "IOTA statistic is ready!"
+                                                                : "<EOH> not found - no valid ADIF file!")
+            << name;
+    }
+    EXPECT_GT(logs, 0);
+}
+
+}  // namespace
+}  // namespace quorel::testing
