@@ -163,11 +163,21 @@ void TForm1::Button4Click()
 {
     // A second scan inside this one would clear the tally under it, and an export would
     // write a half-made listing: both wait until this scan is done.
+    const bool startHadFocus = focusWidget() == Button4;
     SetScanRunning(true);
     struct TReenable {
         TForm1& form;
-        ~TReenable() { form.SetScanRunning(false); }
-    } reenable{*this};
+        bool giveFocusBack;
+        QWidget* focusWhileDisabled;
+        ~TReenable()
+        {
+            form.SetScanRunning(false);
+            // Disabling Start pushed the focus on to Browse; when the scan ends without
+            // moving it to Details, Enter should start again, not browse.
+            if (giveFocusBack && form.focusWidget() == focusWhileDisabled)
+                form.Button4->setFocus();
+        }
+    } reenable{*this, startHadFocus, focusWidget()};
     scanHost_->BeginScan();
     scan(ToNative8Bit(Edit1->text()), switches_, tally_, *scanHost_);
 }

@@ -58,6 +58,7 @@ TEST_F(GuiTest, StartReportsWhatStopsIt)
         {"no header", "noheader.adi", TShown::Error, "<EOH> not found - no valid ADIF file!", true},
     };
     StartProgram();
+    form1->show();
     std::filesystem::create_directory(dir.Path() / "folder.adi");
     dir.Write("noheader.adi", "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n");
     const auto log = dir.Write("log.adi", kLog);
@@ -68,7 +69,9 @@ TEST_F(GuiTest, StartReportsWhatStopsIt)
 
         const auto path = c.source.empty() ? std::filesystem::path() : dir.Path() / c.source;
         form1->Edit1->setText(c.source.empty() ? "" : QString::fromStdString(path.string()));
+        form1->Button4->setFocus();
         form1->Button4->click();
+        EXPECT_EQ(form1->focusWidget(), form1->Button4) << c.what;
         ASSERT_EQ(dialogs.shown.size(), 1u) << c.what;
         const TShown& box = dialogs.shown[0];
         EXPECT_EQ(box.kind, c.kind) << c.what;
