@@ -56,7 +56,8 @@ void StartCommand(benchmark::State& state, TLogShape shape)
         form1.Button4->click();
         longestGap = std::max(longestGap, form1.ScanHost().LongestPumpGap());
     }
-    if (dialogs.shown.size() != static_cast<std::size_t>(state.iterations()) || dialogs.shown.back().text != "IOTA statistic is ready!")
+    if (dialogs.shown.size() != static_cast<std::size_t>(state.iterations()) ||
+        dialogs.shown.back().text != "IOTA statistic is ready!")
         state.SkipWithError("the scan did not report that it was ready");
     state.counters["references"] = static_cast<double>(tally.Total());
     state.counters["longest_gap_ms"] = std::chrono::duration<double, std::milli>(longestGap).count();

@@ -11,14 +11,13 @@ namespace quorel {
 
 namespace {
 
-const char* const kAbout =
-    "This program can be used to IOTA statistic's generation in Continent division\n"
-    "from ADIF file saved from Logger32 or any other logging software.\n"
-    "Save all your log to the ADIF file and use it as a Source file.\n"
-    "Valid ADIF fields for confirmed QSOs are: QSL_RCVD, LOTW_QSL_RCVD\n"
-    "and EQSL_QSL_RCVD (ADIF specification 2.2).\n"
-    "\n"
-    "Version 1.02 - Jul 2008";
+const char* const kAbout = "This program can be used to IOTA statistic's generation in Continent division\n"
+                           "from ADIF file saved from Logger32 or any other logging software.\n"
+                           "Save all your log to the ADIF file and use it as a Source file.\n"
+                           "Valid ADIF fields for confirmed QSOs are: QSL_RCVD, LOTW_QSL_RCVD\n"
+                           "and EQSL_QSL_RCVD (ADIF specification 2.2).\n"
+                           "\n"
+                           "Version 1.02 - Jul 2008";
 
 void SetBold(QWidget& control)
 {
@@ -43,7 +42,8 @@ TForm1::TForm1(TApplication& application, TIotaTally& tally) : TForm(application
     scanHost_ = std::make_unique<TQtScanHost>(application, *ProgressBar1, *Button5);
     scan = ScanAdifFile;
     for (const TContinent c : AllContinents)
-        countLabels_[ContinentNumber(c) - 1] = &FindControl<QLabel>(QStringLiteral("label%1").arg(ContinentNumber(c) + 8));
+        countLabels_[ContinentNumber(c) - 1] =
+            &FindControl<QLabel>(QStringLiteral("label%1").arg(ContinentNumber(c) + 8));
     tally_.AddObserver(*this);
 
     OnClick(Button1, &TForm1::Button1Click);

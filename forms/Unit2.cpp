@@ -60,11 +60,11 @@ void TForm2::CreateControls()
     for (const TContinent c : AllContinents) {
         const int i = ContinentNumber(c) - 1;
         const QString name = QString::fromLatin1(ContinentName(c));
-        auto* nameLabel = Make<QLabel>(this, QStringLiteral("Label%1").arg(i + 1), kNamePlaces[i].left,
-                                       kNamePlaces[i].top, 0, 13);
+        auto* nameLabel =
+            Make<QLabel>(this, QStringLiteral("Label%1").arg(i + 1), kNamePlaces[i].left, kNamePlaces[i].top, 0, 13);
         SetCaption(*nameLabel, name);
-        auto* countLabel = Make<QLabel>(this, QStringLiteral("Label%1").arg(i + 9), kCountPlaces[i].left,
-                                        kCountPlaces[i].top, 0, 13);
+        auto* countLabel =
+            Make<QLabel>(this, QStringLiteral("Label%1").arg(i + 9), kCountPlaces[i].left, kCountPlaces[i].top, 0, 13);
         countLabel->setFont(bold);
         countLabel->setPalette(navy);
         countLabel->setAccessibleName(name + QStringLiteral(" count"));

@@ -156,7 +156,8 @@ bool WriteProfileValue(std::string_view section, std::string_view key, std::stri
 
     // New lines end as the file's lines already do.
     std::string_view newline = "\r\n";
-    if (const auto it = std::ranges::find_if(lines, [](const TLine& l) { return !l.ending.empty(); }); it != lines.end())
+    if (const auto it = std::ranges::find_if(lines, [](const TLine& l) { return !l.ending.empty(); });
+        it != lines.end())
         newline = it->ending;
     const std::string entry = std::string(key) + "=" + std::string(value);
 

@@ -1,7 +1,7 @@
+#include "settings/Settings.h"
 #include "TempDir.h"
 #include "platform/IniFile.h"
 #include "platform/ProfileString.h"
-#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -36,9 +36,8 @@ protected:
     template <class Form>
     void OnClick(QAbstractButton* button, void (Form::*handler)())
     {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            application_.Guard([this, handler] { (static_cast<Form*>(this)->*handler)(); });
-        });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { application_.Guard([this, handler] { (static_cast<Form*>(this)->*handler)(); }); });
     }
 
     // Asked before the window closes; a failure in it is shown and the close goes on.

@@ -40,8 +40,8 @@ TEST_F(GuiTest, EverySampleLogShowsTheEnginesCounts)
         EXPECT_EQ(Counts(), counts) << name;
         ASSERT_FALSE(dialogs.shown.empty());
         EXPECT_EQ(dialogs.shown.back().text.toStdString(), host.events.size() > 0 && host.events.back() == "focus"
-                                                                ? "IOTA statistic is ready!"
-                                                                : "<EOH> not found - no valid ADIF file!")
+                                                               ? "IOTA statistic is ready!"
+                                                               : "<EOH> not found - no valid ADIF file!")
             << name;
     }
     EXPECT_GT(logs, 0);

@@ -18,13 +18,12 @@ namespace quorel::testing {
 
 // A log whose confirmed references are EU-005, EU-123 and NA-001: one record per line,
 // so that a scan pumps events between records.
-inline constexpr char kLog[] =
-    "Made by hand\r\n<ADIF_VER:5>2.2.0 <EOH>\r\n"
-    "<CALL:4>W1AW<QSL_RCVD:1>Y<IOTA:6>EU-123<EOR>\r\n"
-    "<CALL:4>K1AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n"
-    "<CALL:4>K2AB<LOTW_QSL_RCVD:1>Y<IOTA:6>NA-001<EOR>\r\n"
-    "<CALL:4>K3AB<EQSL_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>\r\n"
-    "<CALL:4>K4AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
+inline constexpr char kLog[] = "Made by hand\r\n<ADIF_VER:5>2.2.0 <EOH>\r\n"
+                               "<CALL:4>W1AW<QSL_RCVD:1>Y<IOTA:6>EU-123<EOR>\r\n"
+                               "<CALL:4>K1AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n"
+                               "<CALL:4>K2AB<LOTW_QSL_RCVD:1>Y<IOTA:6>NA-001<EOR>\r\n"
+                               "<CALL:4>K3AB<EQSL_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>\r\n"
+                               "<CALL:4>K4AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
 
 // Both windows over a tally, as the program starts them, with scripted boxes and an
 // executable (and so a settings file) in a folder of the test's own.
@@ -38,8 +37,7 @@ protected:
     TForm2* form2 = nullptr;
 
     // `settings`, when given, becomes quorel.ini beside the executable first.
-    void StartProgram(std::optional<std::string> settings = std::nullopt,
-                      const std::filesystem::path& exeFolder = {})
+    void StartProgram(std::optional<std::string> settings = std::nullopt, const std::filesystem::path& exeFolder = {})
     {
         const auto folder = exeFolder.empty() ? dir.Path() : exeFolder;
         if (settings)

@@ -39,7 +39,8 @@ TEST_F(ListingTest, ListsFollowTheTallyAndCountsFollowDetails)
 
     // A new scan while the window is open empties its lists at once; the counts wait for Details.
     QStringList europeAtFirstAddition;
-    SetSource(dir.Write("other.adi", "<eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>AF-004<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>AF-001<EOR>\r\n"));
+    SetSource(
+        dir.Write("other.adi", "<eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>AF-004<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>AF-001<EOR>\r\n"));
     TOnAddition watch(tally, [&](int n) {
         if (n == 1)
             europeAtFirstAddition = Items(4);

@@ -111,8 +111,8 @@ TEST_F(GuiTest, EnterPressesTheFocusedButtonOnlyAndEscNone)
 TEST_F(GuiTest, TabVisitsTheControlsInTheirOrder)
 {
     StartProgram();
-    const QWidget* expected[] = {form1->Button4,  form1->Button1,   form1->Button5,   form1->Button2,  form1->Button3,
-                                 form1->Edit1,    form1->CheckBox1, form1->CheckBox2, form1->CheckBox3, form1->Button4};
+    const QWidget* expected[] = {form1->Button4, form1->Button1,   form1->Button5,   form1->Button2,   form1->Button3,
+                                 form1->Edit1,   form1->CheckBox1, form1->CheckBox2, form1->CheckBox3, form1->Button4};
     const QWidget* at = form1->Button4;
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         at = at->nextInFocusChain();

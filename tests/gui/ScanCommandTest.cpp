@@ -48,8 +48,8 @@ TEST_F(GuiTest, StartReportsWhatStopsIt)
         const char* what;
         std::string source;  // relative to the test folder; empty for no path
         TShown::TKind kind;
-        std::string text;    // "%s" stands for the full path
-        bool cleared;        // whether the earlier counts are gone
+        std::string text;  // "%s" stands for the full path
+        bool cleared;      // whether the earlier counts are gone
     };
     const TCase cases[] = {
         {"no path", "", TShown::Error, "No source file set!", false},
@@ -139,7 +139,8 @@ TEST_F(GuiTest, EndingDuringAScanWaitsForTheScanAndItsBox)
                 form1->Edit1->setText("typed after the settings were written");
         });
         bool endingWhenReady = false;
-        dialogs.script.push_back(TScriptedDialogs::Answer(TModalResult::Ok, [&] { endingWhenReady = app->Terminated(); }));
+        dialogs.script.push_back(
+            TScriptedDialogs::Answer(TModalResult::Ok, [&] { endingWhenReady = app->Terminated(); }));
         Later(form1->Button4, [this] { form1->Button4->click(); });
         app->Run();
 

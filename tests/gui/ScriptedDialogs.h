@@ -23,7 +23,7 @@ public:
     };
     struct TAnswer {
         TModalResult result = TModalResult::Ok;
-        std::optional<QString> choose;      // a chooser's answer; none cancels
+        std::optional<QString> choose;     // a chooser's answer; none cancels
         std::function<void()> whileShown;  // runs while the box is up
     };
     static TAnswer Chosen(QString file) { return {TModalResult::Ok, std::move(file), {}}; }
