@@ -3,12 +3,9 @@
 // pumping events). The final box is answered by script.
 
 #include "../tests/gui/ScriptedDialogs.h"
-#include "BenchData.h"
-#include "ConsoleScanHost.h"
+#include "BenchCommon.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
-#include "platform/qt/NativeText.h"
-#include "statistic/AdifScan.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -20,18 +17,6 @@ namespace {
 
 using namespace quorel;
 using namespace quorel::bench;
-
-void Engine(benchmark::State& state, TLogShape shape)
-{
-    const auto file = LogFile(shape);
-    TFixedQslFilter filter;
-    TIotaTally tally;
-    for (auto _ : state) {
-        TConsoleScanHost host;
-        ScanAdifFile(file.string(), filter, tally, host);
-    }
-    state.counters["references"] = static_cast<double>(tally.Total());
-}
 
 void StartCommand(benchmark::State& state, TLogShape shape)
 {
@@ -68,7 +53,7 @@ void RegisterAll()
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine}) {
         const TLogShape shape{layout, TEnding::CrLf, 1000000, 1};
         const std::string name = ShapeName(shape);
-        benchmark::RegisterBenchmark(("engine/" + name).c_str(), Engine, shape)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, shape)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("start/" + name).c_str(), StartCommand, shape)->Unit(benchmark::kMillisecond);
     }
 }

@@ -1,13 +1,11 @@
 // Throughput of the scan and of its parts over generated logs, against a plain memchr
 // line split of the same file as the floor.
 
-#include "BenchData.h"
-#include "ConsoleScanHost.h"
+#include "BenchCommon.h"
 #include "LogGenerator.h"
 #include "platform/ByteSource.h"
 #include "platform/LineCounter.h"
 #include "platform/TextReader.h"
-#include "statistic/AdifScan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,21 +61,6 @@ void ReadLines(benchmark::State& state, TLogShape shape)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
 }
 
-void Scan(benchmark::State& state, TLogShape shape)
-{
-    const auto file = LogFile(shape);
-    TFixedQslFilter filter;
-    TIotaTally tally;
-    for (auto _ : state) {
-        TConsoleScanHost host;
-        ScanAdifFile(file.string(), filter, tally, host);
-        if (host.Failed())
-            state.SkipWithError("the scan reported an error");
-    }
-    state.counters["references"] = static_cast<double>(tally.Total());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
-}
-
 void RegisterAll()
 {
     const std::vector<std::size_t> sizes = {10000, 100000, 1000000};
@@ -90,7 +73,7 @@ void RegisterAll()
                 benchmark::RegisterBenchmark(("count/" + name).c_str(), CountLines, shape)
                     ->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark(("read/" + name).c_str(), ReadLines, shape)->Unit(benchmark::kMillisecond);
-                benchmark::RegisterBenchmark(("scan/" + name).c_str(), Scan, shape)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, shape)->Unit(benchmark::kMillisecond);
             }
 }
 

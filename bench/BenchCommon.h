@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ConsoleScanHost.h"
 #include "LogGenerator.h"
+#include "statistic/AdifScan.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +31,22 @@ inline std::filesystem::path LogFile(const TLogShape& shape)
         std::filesystem::rename(partial, file);
     }
     return file;
+}
+
+// The whole scan by the engine alone, with no windows: the yardstick of the others.
+inline void EngineScan(benchmark::State& state, TLogShape shape)
+{
+    const auto file = LogFile(shape);
+    TFixedQslFilter filter;
+    TIotaTally tally;
+    for (auto _ : state) {
+        TConsoleScanHost host;
+        ScanAdifFile(file.string(), filter, tally, host);
+        if (host.Failed())
+            state.SkipWithError("the scan reported an error");
+    }
+    state.counters["references"] = static_cast<double>(tally.Total());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
 }
 
 }  // namespace quorel::bench
