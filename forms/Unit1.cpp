@@ -5,8 +5,6 @@
 #include "settings/Settings.h"
 #include "statistic/AdifScan.h"
 
-#include <QAccessible>
-
 namespace quorel {
 
 namespace {
