@@ -26,7 +26,11 @@ public:
     TQtScanHost(TApplication& application, QProgressBar& progress, QWidget& focusAtEnd);
 
     // Zero pumps on every line, as the tests want.
-    void SetPumpInterval(Clock::duration interval) { interval_ = interval; }
+    void SetPumpInterval(Clock::duration interval)
+    {
+        interval_ = interval;
+        countdown_ = stride_ = 1;  // at once, not after the lines already counted down
+    }
     // The longest time without a pump since the last BeginScan.
     Clock::duration LongestPumpGap() const { return longestGap_; }
     // Called as a scan starts, before its files are read.

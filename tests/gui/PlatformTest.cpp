@@ -2,7 +2,10 @@
 #include "platform/InOutError.h"
 #include "platform/qt/QtDialogs.h"
 
+#include <QProgressBar>
 #include <QRegularExpression>
+
+#include <limits>
 
 namespace quorel::testing {
 namespace {
@@ -92,6 +95,43 @@ TEST_F(GuiTest, TerminateEndsTheLoopOnlyAfterTheRunningHandler)
     // Asked before the loop runs, it still ends it.
     app->Run();
     EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(GuiTest, TheScanHostPumpsOnlyOnceItsIntervalHasPassed)
+{
+    StartProgram();
+    QProgressBar bar;
+    QPushButton details;
+    TQtScanHost host(*app, bar, details);
+    host.SetPumpInterval(std::chrono::hours(1));
+    host.BeginScan();
+    bool handled = false;
+    Later(&bar, [&] { handled = true; });
+    for (int line = 0; line < 100000; ++line)
+        host.ProcessMessages();
+    EXPECT_FALSE(handled);
+    host.SetPumpInterval({});
+    host.ProcessMessages();
+    EXPECT_TRUE(handled);
+}
+
+TEST_F(GuiTest, TheProgressPositionStaysWithinItsRange)
+{
+    StartProgram();
+    QProgressBar bar;
+    QPushButton details;
+    TQtScanHost host(*app, bar, details);
+    host.SetProgressRange(0, 3);
+    host.SetProgressPosition(0);
+    for (int line = 0; line < 5; ++line)
+        host.AdvanceProgress();
+    host.ShowProgress(true);
+    EXPECT_EQ(bar.value(), 3);
+    // Lines beyond what the bar can count: it stops at its end.
+    host.SetProgressRange(0, std::int64_t(1) << 40);
+    EXPECT_EQ(bar.maximum(), std::numeric_limits<int>::max());
+    host.SetProgressPosition(std::int64_t(1) << 35);
+    EXPECT_EQ(bar.value(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
