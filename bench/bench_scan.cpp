@@ -73,7 +73,8 @@ void RegisterAll()
                 benchmark::RegisterBenchmark(("count/" + name).c_str(), CountLines, shape)
                     ->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark(("read/" + name).c_str(), ReadLines, shape)->Unit(benchmark::kMillisecond);
-                benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, shape)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, shape)
+                    ->Unit(benchmark::kMillisecond);
             }
 }
 
@@ -82,10 +83,5 @@ void RegisterAll()
 int main(int argc, char** argv)
 {
     RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

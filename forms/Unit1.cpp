@@ -124,9 +124,7 @@ void TForm1::CreateControls()
 
 void TForm1::FormCreate()
 {
-    for (QLabel* label : countLabels_)
-        SetCaption(*label, QStringLiteral("0"));
-    SetCaption(*Label17, QStringLiteral("0"));
+    ZeroCounts();
     ProgressBar1->hide();
     Edit1->setText(FromNative8Bit(ReadSourcePath(Application().ExeName())));
 }
@@ -208,6 +206,11 @@ void TForm1::SetScanRunning(bool running)
 }
 
 void TForm1::TallyCleared()
+{
+    ZeroCounts();
+}
+
+void TForm1::ZeroCounts()
 {
     for (QLabel* label : countLabels_)
         SetCaption(*label, QStringLiteral("0"));

@@ -77,6 +77,8 @@ private:
     void FormCloseQuery(bool& canClose) override;
     void WriteSettings();
     void SetScanRunning(bool running);
+    // The seven counts and the total read "0".
+    void ZeroCounts();
 
     void TallyCleared() override;
     void ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference) override;
