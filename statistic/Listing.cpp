@@ -1,5 +1,7 @@
 #include "statistic/Listing.h"
 
+#include "platform/TextWriter.h"
+
 namespace quorel {
 
 std::string ListingText(const TIotaTally& tally)
@@ -13,6 +15,13 @@ std::string ListingText(const TIotaTally& tally)
         text += "\r\n";
     }
     return text;
+}
+
+void WriteListing(const std::filesystem::path& file, const TIotaTally& tally)
+{
+    TTextWriter writer(file);
+    writer.Write(ListingText(tally));
+    writer.Commit();
 }
 
 }  // namespace quorel
