@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     quorel::TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Quorel"));
     auto& main = application.CreateForm<quorel::TForm1>(tally);
-    auto& listing = application.CreateForm<quorel::TForm2>(tally);
+    auto& listing = application.CreateForm<quorel::TForm2>(tally, *main.Edit1);
     main.SetListingWindow(listing);
     application.Run();
     return 0;

@@ -29,7 +29,7 @@ void StartCommand(benchmark::State& state, TLogShape shape)
     TApplication application(argc, argv);
     application.SetDialogs(dialogs);
     auto& form1 = application.CreateForm<TForm1>(tally);
-    auto& form2 = application.CreateForm<TForm2>(tally);
+    auto& form2 = application.CreateForm<TForm2>(tally, *form1.Edit1);
     form1.SetListingWindow(form2);
     form1.show();
     form2.show();  // its lists fill as the scan goes

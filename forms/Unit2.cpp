@@ -1,5 +1,9 @@
 #include "forms/Unit2.h"
 
+#include "platform/Paths.h"
+#include "platform/qt/NativeText.h"
+#include "statistic/Listing.h"
+
 #include <QStyledItemDelegate>
 
 namespace quorel {
@@ -26,13 +30,15 @@ constexpr TPlace kCountPlaces[] = {{112, 8}, {240, 8}, {368, 8}, {496, 8}, {112,
 
 }  // namespace
 
-TForm2::TForm2(TApplication& application, TIotaTally& tally) : TForm(application), tally_(tally)
+TForm2::TForm2(TApplication& application, TIotaTally& tally, const QLineEdit& sourcePath)
+    : TForm(application), tally_(tally), sourcePath_(sourcePath)
 {
     CreateControls();
     for (const TContinent c : AllContinents)
         lists_[ContinentNumber(c) - 1] = &FindControl<QListWidget>(QStringLiteral("listbox%1").arg(ContinentNumber(c)));
     tally_.AddObserver(*this);
     OnClick(Button1, &TForm2::Button1Click);
+    OnClick(Button2, &TForm2::Button2Click);
     Application().Guard([this] { FormCreate(); });
 }
 
@@ -104,6 +110,38 @@ void TForm2::CopyCounts()
 void TForm2::Button1Click()
 {
     close();
+}
+
+// Save to file
+void TForm2::Button2Click()
+{
+    for (;;) {
+        const std::filesystem::path source = ToPath(sourcePath_.text());
+        SaveDialog1.fileName = FromPath(std::filesystem::path(source.filename()).replace_extension(".txt"));
+        SaveDialog1.filter = QStringLiteral("Text files|*.TXT|All files|*.*");
+        SaveDialog1.filterIndex = 1;
+        SaveDialog1.initialDir = FromPath(source.parent_path());
+        if (!Application().Dialogs().SaveFile(SaveDialog1))
+            return;
+
+        QString chosen = SaveDialog1.fileName;
+        if (!chosen.contains(u'.'))
+            chosen += QStringLiteral(".txt");
+        const std::filesystem::path file = ToPath(chosen);
+        if (FileExists(file)) {
+            const TModalResult answer =
+                Application().MessageBox(QStringLiteral("File exists. Do you want to overwrite it?"),
+                                         QStringLiteral("Warning"), TMsgIcon::Warning, TMsgButtons::YesNoCancel);
+            if (answer == TModalResult::No)
+                continue;  // the chooser again, with the suggested name rather than the refused one
+            if (answer != TModalResult::Yes)
+                return;
+        }
+        WriteListing(file, tally_);
+        Application().MessageBox(QStringLiteral("All data saved!"), QStringLiteral("Information"),
+                                 TMsgIcon::Information, TMsgButtons::Ok);
+        return;
+    }
 }
 
 void TForm2::TallyCleared()

@@ -3,6 +3,7 @@
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -14,7 +15,9 @@ namespace quorel {
 // and the counts that Details copied.
 class TForm2 final : public TForm, private TTallyObserver {
 public:
-    TForm2(TApplication& application, TIotaTally& tally);
+    // `sourcePath` is the main window's source path, from which Save to file suggests a name
+    // and a folder.
+    TForm2(TApplication& application, TIotaTally& tally, const QLineEdit& sourcePath);
     ~TForm2() override;
 
     // Details: each count label takes its list's count.
@@ -30,11 +33,13 @@ private:
     void CreateControls();
     void FormCreate();
     void Button1Click();
+    void Button2Click();
 
     void TallyCleared() override;
     void ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference) override;
 
     TIotaTally& tally_;
+    const QLineEdit& sourcePath_;
     std::array<QListWidget*, 7> lists_{};
 };
 

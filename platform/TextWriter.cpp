@@ -42,10 +42,12 @@ bool FlushToDisk(std::FILE* file)
 
 TTextWriter::TTextWriter(const std::filesystem::path& target) : target_(target)
 {
+    // Only a plain file can be replaced: a folder is refused as Windows refuses it, and a
+    // device or pipe must not be renamed away.
     std::error_code ec;
-    // Only a file can be replaced; a folder of that name is refused as Windows refuses it.
-    if (std::filesystem::is_directory(target_, ec)) {
-        errno = EISDIR;
+    const auto status = std::filesystem::status(target_, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        errno = std::filesystem::is_directory(status) ? EISDIR : EACCES;
         throw EInOutError::FromErrno(target_);
     }
     for (int attempt = 0; attempt < 100 && !file_; ++attempt) {

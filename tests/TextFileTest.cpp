@@ -11,6 +11,10 @@
 #include <cerrno>
 #include <random>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace quorel {
 namespace {
 
@@ -220,10 +224,15 @@ TEST(TextWriter, UnwritableTargetsFailWithTheirTextAndLeaveNothingBehind)
 {
     TTempDir dir;
     std::filesystem::create_directory(dir.Path() / "folder");
-    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+    std::vector<std::pair<std::filesystem::path, std::string>> cases = {
         {dir.Path() / "missing" / "list.txt", "Invalid filename"},
         {dir.Path() / "folder", "File access denied"},
     };
+#ifndef _WIN32
+    // A pipe stands for any special file, which must stay what it is.
+    ASSERT_EQ(mkfifo((dir.Path() / "pipe").c_str(), 0600), 0);
+    cases.emplace_back(dir.Path() / "pipe", "File access denied");
+#endif
     for (const auto& [target, text] : cases) {
         try {
             TTextWriter writer(target);
@@ -234,8 +243,12 @@ TEST(TextWriter, UnwritableTargetsFailWithTheirTextAndLeaveNothingBehind)
             EXPECT_EQ(e.what(), text);
         }
     }
-    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::filesystem::path>{dir.Path() / "folder"});
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder"));
     EXPECT_TRUE(FolderEntries(dir.Path() / "folder").empty());
+#ifndef _WIN32
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.Path() / "pipe"));
+#endif
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), cases.size() - 1);
 }
 
 }  // namespace

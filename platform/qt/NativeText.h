@@ -30,4 +30,13 @@ inline std::filesystem::path ToPath(const QString& text)
 #endif
 }
 
+inline QString FromPath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return FromNative8Bit(path.native());
+#endif
+}
+
 }  // namespace quorel

@@ -50,7 +50,7 @@ protected:
         app->SetDialogs(dialogs);
         app->SetExeName(folder / "quorel");
         form1 = &app->CreateForm<TForm1>(tally);
-        form2 = &app->CreateForm<TForm2>(tally);
+        form2 = &app->CreateForm<TForm2>(tally, *form1->Edit1);
         form1->SetListingWindow(*form2);
         form1->ScanHost().SetPumpInterval({});  // pump on every line
     }

@@ -1,0 +1,182 @@
+#include "GuiFixture.h"
+
+#include "platform/qt/NativeText.h"
+
+namespace quorel::testing {
+namespace {
+
+using TShown = TScriptedDialogs::TShown;
+
+// The listing of kLog, eQSL not counted as at start-up.
+constexpr char kListing[] = "\r\n\r\n\r\nEU-005\r\nEU-123\r\n\r\nNA-001\r\n\r\n\r\n\r\n";
+
+class ExportTest : public GuiTest {
+protected:
+    void Save() { form2->Button2->click(); }
+    QString Native(const std::filesystem::path& path) { return FromPath(path); }
+
+    void ExpectSaved(const TShown& shown)
+    {
+        EXPECT_EQ(shown.kind, TShown::Message);
+        EXPECT_EQ(shown.text, "All data saved!");
+        EXPECT_EQ(shown.caption, "Information");
+        EXPECT_EQ(shown.icon, TMsgIcon::Information);
+        EXPECT_EQ(shown.buttons, TMsgButtons::Ok);
+    }
+    void ExpectOverwriteQuestion(const TShown& shown)
+    {
+        EXPECT_EQ(shown.kind, TShown::Message);
+        EXPECT_EQ(shown.text, "File exists. Do you want to overwrite it?");
+        EXPECT_EQ(shown.caption, "Warning");
+        EXPECT_EQ(shown.icon, TMsgIcon::Warning);
+        EXPECT_EQ(shown.buttons, TMsgButtons::YesNoCancel);
+    }
+};
+
+TEST_F(ExportTest, TheChooserSuggestsTheSourceNameAsTextInTheSourceFolder)
+{
+    StartProgram();
+    struct TCase {
+        std::filesystem::path source;
+        QString name;
+        std::filesystem::path folder;
+    };
+    const TCase cases[] = {
+        {dir.Path() / "logs" / "mylog.adi", "mylog.txt", dir.Path() / "logs"},
+        {dir.Path() / "logs" / "mylog", "mylog.txt", dir.Path() / "logs"},
+        {dir.Path() / "my.logs" / "station.log.adi", "station.log.txt", dir.Path() / "my.logs"},
+        {"mylog.adi", "mylog.txt", ""},
+        {"", ".txt", ""},
+    };
+    for (const TCase& c : cases) {
+        dialogs.shown.clear();
+        SetSource(c.source);
+        Save();  // the script is empty: the chooser is cancelled
+        ASSERT_EQ(dialogs.shown.size(), 1u) << c.source;
+        const TShown& chooser = dialogs.shown[0];
+        EXPECT_EQ(chooser.kind, TShown::Save);
+        EXPECT_EQ(chooser.dialog.fileName, c.name) << c.source;
+        EXPECT_EQ(chooser.dialog.initialDir, Native(c.folder)) << c.source;
+        EXPECT_EQ(chooser.dialog.filter, "Text files|*.TXT|All files|*.*");
+        EXPECT_EQ(chooser.dialog.filterIndex, 1);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 0)
+        << "a cancelled chooser writes nothing";
+}
+
+TEST_F(ExportTest, WritesTheListsAndReportsIt)
+{
+    StartProgram();
+    SetSource(dir.Write("log.adi", kLog));
+    form1->Button4->click();
+    dialogs.shown.clear();
+    dialogs.script.push_back(TScriptedDialogs::Chosen(Native(dir.Path() / "iota.txt")));
+    Save();
+    EXPECT_EQ(ReadBytes(dir.Path() / "iota.txt"), kListing);
+    EXPECT_EQ(ReadBytes(dir.Path() / "iota.txt").size(), 8 * tally.Total() + 14);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    ExpectSaved(dialogs.shown[1]);
+}
+
+TEST_F(ExportTest, BeforeAnyScanTheFileHoldsSevenEmptyLines)
+{
+    StartProgram();
+    dialogs.script.push_back(TScriptedDialogs::Chosen(Native(dir.Path() / "empty.txt")));
+    Save();
+    EXPECT_EQ(ReadBytes(dir.Path() / "empty.txt"), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    ExpectSaved(dialogs.shown[1]);
+}
+
+TEST_F(ExportTest, ANameWithoutAnyDotGetsTxt)
+{
+    StartProgram();
+    std::filesystem::create_directory(dir.Path() / "ham.logs");
+    const std::pair<std::filesystem::path, std::filesystem::path> cases[] = {
+        {dir.Path() / "report", dir.Path() / "report.txt"},
+        {dir.Path() / "report.csv", dir.Path() / "report.csv"},
+        // A dot in a folder's name counts too.
+        {dir.Path() / "ham.logs" / "report", dir.Path() / "ham.logs" / "report"},
+    };
+    for (const auto& [typed, written] : cases) {
+        dialogs.script.push_back(TScriptedDialogs::Chosen(Native(typed)));
+        Save();
+        EXPECT_EQ(ReadBytes(written), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n") << typed;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "ham.logs" / "report.txt"));
+}
+
+TEST_F(ExportTest, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    StartProgram();
+    SetSource(dir.Write("log.adi", kLog));
+    form1->Button4->click();
+    const auto target = dir.Write("old.txt", "last year's listing, longer than the new one ...........\r\n");
+
+    // No: the chooser opens again with the suggested name, not the refused one; then cancelled.
+    dialogs.shown.clear();
+    dialogs.script = {TScriptedDialogs::Chosen(Native(target)), TScriptedDialogs::Answer(TModalResult::No)};
+    Save();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    ExpectOverwriteQuestion(dialogs.shown[1]);
+    EXPECT_EQ(dialogs.shown[2].kind, TShown::Save);
+    EXPECT_EQ(dialogs.shown[2].dialog.fileName, "log.txt");
+    EXPECT_EQ(dialogs.shown[2].dialog.initialDir, Native(dir.Path()));
+    EXPECT_EQ(ReadBytes(target), "last year's listing, longer than the new one ...........\r\n");
+
+    // Cancel stops.
+    dialogs.shown.clear();
+    dialogs.script = {TScriptedDialogs::Chosen(Native(target)), TScriptedDialogs::Answer(TModalResult::Cancel)};
+    Save();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    ExpectOverwriteQuestion(dialogs.shown[1]);
+    EXPECT_EQ(ReadBytes(target), "last year's listing, longer than the new one ...........\r\n");
+
+    // Yes replaces the whole file.
+    dialogs.shown.clear();
+    dialogs.script = {TScriptedDialogs::Chosen(Native(target)), TScriptedDialogs::Answer(TModalResult::Yes)};
+    Save();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    ExpectOverwriteQuestion(dialogs.shown[1]);
+    ExpectSaved(dialogs.shown[2]);
+    EXPECT_EQ(ReadBytes(target), kListing);
+}
+
+TEST_F(ExportTest, ASourceNamedTxtIsOfferedForOverwriting)
+{
+    StartProgram();
+    const auto source = dir.Write("mylog.txt", kLog);
+    SetSource(source);
+    // The user accepts the suggestion as it stands.
+    dialogs.script = {TScriptedDialogs::Chosen(Native(source)), TScriptedDialogs::Answer(TModalResult::Cancel)};
+    Save();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].dialog.fileName, "mylog.txt");
+    ExpectOverwriteQuestion(dialogs.shown[1]);
+    EXPECT_EQ(ReadBytes(source), kLog);
+}
+
+TEST_F(ExportTest, FailuresReachTheErrorBoxAndNothingIsReportedSaved)
+{
+    StartProgram();
+    std::filesystem::create_directory(dir.Path() / "folder.txt");
+    const std::pair<std::filesystem::path, QString> cases[] = {
+        // A folder is not an existing file: no question, and it cannot be written.
+        {dir.Path() / "folder.txt", "File access denied."},
+        {dir.Path() / "missing" / "iota.txt", "Invalid filename."},
+    };
+    for (const auto& [target, text] : cases) {
+        dialogs.shown.clear();
+        dialogs.script.push_back(TScriptedDialogs::Chosen(Native(target)));
+        Save();
+        ASSERT_EQ(dialogs.shown.size(), 2u) << target;
+        EXPECT_EQ(dialogs.shown[1].text, text);
+        EXPECT_EQ(dialogs.shown[1].caption, "Quorel");
+        EXPECT_EQ(dialogs.shown[1].icon, TMsgIcon::Error);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "folder.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
+}
+
+}  // namespace
+}  // namespace quorel::testing
