@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, and any named as arguments, only those
+# that are missing.
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,9 @@ packages=(
   qt6-base-dev               # the windows
   clang libclang-rt-14-dev   # sanitizers and libFuzzer
   locales                    # tr_TR.UTF-8 for the locale run of the engine tests
-  g++-mingw-w64-x86-64-posix # keeps the Windows build of the engine compiling
+  g++-mingw-w64-x86-64-posix # keeps the Windows build of the engine and its resources compiling
+  xvfb openbox xdotool x11-utils # the program in a real window, on a virtual display
+  "$@"                       # whatever the calling script needs besides
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace quorel {
 
@@ -23,6 +24,11 @@ TApplication::TApplication(int& argc, char** argv)
         if (TForm* main = MainForm())
             main->close();
     });
+}
+
+void TApplication::SetIcon(const QString& image)
+{
+    QApplication::setWindowIcon(QIcon(image));
 }
 
 TApplication::~TApplication()

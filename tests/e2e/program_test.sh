@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The built program in a real window, driven by keyboard as a user drives it, three times
+# over: a scan with every command of both windows and a saved listing, then a second log
+# chosen with Browse and saved over the first listing before the close box ends it, then
+# a file without a header.
+#
+#   program_test.sh QUOREL_EXECUTABLE
+set -euo pipefail
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
+done
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/x11.sh
+source "$here/x11.sh"
+
+# No dot in the folder names: a name typed without one gets ".txt".
+work=$(mktemp -d "${TMPDIR:-/tmp}/quorel-e2e-XXXXXX")
+cleanup() {
+  x11_stop
+  rm -rf "$work"
+}
+x11_start
+trap cleanup EXIT
+
+# The program's folder, where it keeps quorel.ini, as a user would have it.
+mkdir "$work/program" "$work/logs"
+cp "$1" "$work/program/quorel"
+cd "$work"
+
+crlf() { printf '%s\r\n' "$@"; }
+crlf "Made by hand" "<ADIF_VER:5>2.2.0 <EOH>" \
+  "<CALL:4>W1AW<QSL_RCVD:1>Y<IOTA:6>eu-123<EOR>" \
+  "<CALL:4>K1AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>" \
+  "<CALL:4>K2AB<LOTW_QSL_RCVD:1>Y<IOTA:6>NA-001<EOR>" \
+  "<CALL:4>K3AB<EQSL_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>" \
+  "<CALL:4>K4AB<QSL_RCVD:1>N<IOTA:6>AF-004<EOR>" >logs/first.adi
+crlf "<EOH>" "<QSL_RCVD:1>Y<IOTA:6>SA-010<EOR>" >logs/second.adi
+crlf "no header here" "<QSL_RCVD:1>Y<IOTA:6>SA-010<EOR>" >logs/broken.adi
+crlf "[Files]" "Source=$work/logs/first.adi" >program/quorel.ini
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+expect_bytes() { # file, then the expected lines, each ending in CR LF
+  local expected
+  expected=$(mktemp)
+  printf '%s\r\n' "${@:2}" >"$expected"
+  cmp "$1" "$expected" || { od -c "$1" | head -20 >&2; fail "$1 does not hold the expected bytes"; }
+}
+expect_icon() {
+  xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "window $1 has no 32 x 32 icon"
+}
+
+# --- First run: Start, Details, Save to file, listing Exit, Info, Exit.
+program/quorel &
+pid=$!
+main=$(x11_wait_window Quorel)
+expect_icon "$main"
+x11_keys "$main" Return # Start has the focus
+ready=$(x11_wait_window Information)
+x11_keys "$ready" Return # "IOTA statistic is ready!"
+x11_wait_hidden "$ready"
+x11_keys "$main" Return # Details now has the focus
+listing=$(x11_wait_window "IOTA listing")
+expect_icon "$listing"
+x11_keys "$listing" shift+Tab Return # Save to file, the last in the tab order
+chooser=$(x11_wait_window "Save As")
+x11_keys "$chooser" ctrl+a
+xdotool type --delay 20 report # in the log's folder, which the chooser opens
+xdotool key Return
+saved=$(x11_wait_window Information)
+x11_keys "$saved" Return # "All data saved!"
+x11_wait_hidden "$saved"
+x11_keys "$listing" shift+Tab Return # Exit, before Save to file: hides the listing
+x11_wait_hidden "$listing"
+x11_keys "$main" Tab Return # Info
+about=$(x11_wait_window "About QUOREL...")
+x11_keys "$about" Return
+x11_wait_hidden "$about"
+x11_keys "$main" Tab Return # Exit
+x11_wait_exit "$pid" || fail "the first run did not end cleanly"
+
+expect_bytes logs/report.txt "" "" "" EU-005 EU-123 "" NA-001 "" "" ""
+expect_bytes program/quorel.ini "[Files]" "source=$work/logs/first.adi"
+
+# --- Second run: Browse to another log, Start, save over the listing, close boxes.
+program/quorel &
+pid=$!
+main=$(x11_wait_window Quorel)
+x11_keys "$main" Tab Return # Browse
+chooser=$(x11_wait_window Open)
+x11_keys "$chooser" ctrl+a
+xdotool type --delay 20 "$work/logs/second.adi"
+xdotool key Return
+x11_wait_hidden "$chooser"
+x11_keys "$main" shift+Tab Return # Start
+ready=$(x11_wait_window Information)
+x11_keys "$ready" Return
+x11_wait_hidden "$ready"
+x11_keys "$main" Return # Details
+listing=$(x11_wait_window "IOTA listing")
+x11_keys "$listing" shift+Tab Return
+chooser=$(x11_wait_window "Save As")
+x11_keys "$chooser" ctrl+a
+xdotool type --delay 20 report # in the log's folder, which the chooser opens
+xdotool key Return
+question=$(x11_wait_window Warning)
+x11_keys "$question" Return # Yes, the default
+saved=$(x11_wait_window Information)
+x11_keys "$saved" Return
+x11_wait_hidden "$saved"
+x11_close_box "$listing"
+x11_wait_hidden "$listing"
+kill -0 "$pid" || fail "closing the listing ended the program"
+x11_close_box "$main"
+x11_wait_exit "$pid" || fail "the second run did not end cleanly"
+
+expect_bytes logs/report.txt "" "" "" "" "" "" SA-010 ""
+expect_bytes program/quorel.ini "[Files]" "source=$work/logs/second.adi"
+
+# --- Third run: a file without "<EOH>".
+crlf "[Files]" "Source=$work/logs/broken.adi" >program/quorel.ini
+program/quorel &
+pid=$!
+main=$(x11_wait_window Quorel)
+x11_keys "$main" Return
+error=$(x11_wait_window Error)
+x11_keys "$error" Return # "<EOH> not found - no valid ADIF file!"
+x11_wait_hidden "$error"
+x11_keys "$main" alt+F4 # the window manager's keyboard close
+x11_wait_exit "$pid" || fail "the third run did not end cleanly"
+expect_bytes program/quorel.ini "[Files]" "source=$work/logs/broken.adi"
+
+echo "every command of both windows worked in a real window"
