@@ -15,6 +15,9 @@ TApplication::TApplication(int& argc, char** argv)
         ownApplication_ = std::make_unique<QApplication>(argc, argv);
     // Closing a window is the forms' business; Qt must not end the loop on its own.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The windows were laid out for classic controls: group box captions on the frame,
+    // plain buttons. Qt's own Windows style draws them so on every platform.
+    QApplication::setStyle(QStringLiteral("Windows"));
     loop_ = std::make_unique<QEventLoop>();
     qtDialogs_ = std::make_unique<TQtDialogs>();
     dialogs_ = qtDialogs_.get();
