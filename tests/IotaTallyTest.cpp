@@ -1,8 +1,8 @@
 #include "statistic/IotaTally.h"
 #include "statistic/Listing.h"
 
-#include "platform/InOutError.h"
 #include "TempDir.h"
+#include "platform/InOutError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,13 @@
 #include "platform/InOutError.h"
 #include "platform/qt/QtDialogs.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QProgressBar>
 #include <QRegularExpression>
 
 #include <limits>
+#include <set>
 
 namespace quorel::testing {
 namespace {
@@ -132,6 +135,27 @@ TEST_F(GuiTest, TheProgressPositionStaysWithinItsRange)
     EXPECT_EQ(bar.maximum(), std::numeric_limits<int>::max());
     host.SetProgressPosition(std::int64_t(1) << 35);
     EXPECT_EQ(bar.value(), std::numeric_limits<int>::max());
+}
+
+TEST(Icon, IsOne32By32ImageIn16Colours)
+{
+    QImageReader reader(QStringLiteral(QUOREL_ICON));
+    EXPECT_EQ(reader.imageCount(), 1);
+    const QImage icon = reader.read();
+    ASSERT_FALSE(icon.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    std::set<QRgb> colours;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (const QRgb pixel = icon.pixel(x, y); qAlpha(pixel) != 0)
+                colours.insert(pixel);
+    EXPECT_LE(colours.size(), 16u);
+    // The file itself is in the 4-bit form that Windows shows without conversion.
+    QFile file(QStringLiteral(QUOREL_ICON));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 22);
+    EXPECT_EQ(bytes[12], 4) << "bits per pixel in the icon's directory entry";
 }
 
 }  // namespace
