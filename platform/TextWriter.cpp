@@ -46,9 +46,18 @@ TTextWriter::TTextWriter(const std::filesystem::path& target) : target_(target)
     // device or pipe must not be renamed away.
     std::error_code ec;
     const auto status = std::filesystem::status(target_, ec);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        errno = std::filesystem::is_directory(status) ? EISDIR : EACCES;
-        throw EInOutError::FromErrno(target_);
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status)) {
+            errno = std::filesystem::is_directory(status) ? EISDIR : EACCES;
+            throw EInOutError::FromErrno(target_);
+        }
+#ifndef _WIN32
+        // A rename would replace a read-only file as well; refuse it as writing it would be.
+        // (On Windows the rename itself refuses it.)
+        if (access(target_.c_str(), W_OK) != 0)
+            throw EInOutError::FromErrno(target_);
+#endif
+        permissions_ = status.permissions();
     }
     for (int attempt = 0; attempt < 100 && !file_; ++attempt) {
         temporary_ = TemporaryBeside(target_);
@@ -111,6 +120,10 @@ void TTextWriter::Commit()
     file_ = nullptr;
     if (closed != 0)
         Fail(ErrnoCode());
+    if (permissions_) {
+        std::error_code ignored;  // the file's mode is worth keeping, not worth failing for
+        std::filesystem::permissions(temporary_, *permissions_, ignored);
+    }
     std::error_code ec;
     std::filesystem::rename(temporary_, target_, ec);
     if (ec)

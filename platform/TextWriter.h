@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace quorel {
@@ -31,6 +32,7 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;  // empty once removed or renamed
     std::FILE* file_ = nullptr;
+    std::optional<std::filesystem::perms> permissions_;  // of the file replaced
 };
 
 }  // namespace quorel

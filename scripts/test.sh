@@ -15,6 +15,11 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=
 cmake --build build/release
 ctest --test-dir build/release --output-on-failure --no-tests=error
 
+if [ "$(id -u)" -eq 0 ]; then
+  echo "== the file writer as an ordinary user, whom a read-only file stops"
+  setpriv --reuid=65534 --regid=65534 --clear-groups build/release/tests/engine_tests --gtest_filter='TextWriter*'
+fi
+
 echo "== engine tests under tr_TR.UTF-8"
 LC_ALL=tr_TR.UTF-8 ctest --test-dir build/release -L engine --output-on-failure --no-tests=error
 

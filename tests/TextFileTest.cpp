@@ -13,6 +13,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace quorel {
@@ -219,6 +220,32 @@ TEST(TextWriter, WritesCrLfLinesAndReplacesOnlyOnCommit)
     EXPECT_EQ(ReadBytes(file), "EU-005\r\n\r\n");
     EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u);
 }
+
+#ifndef _WIN32
+TEST(TextWriter, TheReplacementKeepsTheFilesModeAndAReadOnlyFileIsRefused)
+{
+    using std::filesystem::perms;
+    TTempDir dir;
+    const auto file = dir.Write("list.txt", "old");
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read);
+    TTextWriter writer(file);
+    writer.WriteLine("new");
+    writer.Commit();
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write | perms::group_read);
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    std::filesystem::permissions(file, perms::owner_read);
+    try {
+        TTextWriter refused(file);
+        ADD_FAILURE() << "a read-only file was accepted";
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u);
+}
+#endif
 
 TEST(TextWriter, UnwritableTargetsFailWithTheirTextAndLeaveNothingBehind)
 {
