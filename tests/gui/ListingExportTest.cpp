@@ -1,7 +1,5 @@
 #include "GuiFixture.h"
 
-#include "platform/qt/NativeText.h"
-
 namespace quorel::testing {
 namespace {
 
@@ -13,23 +11,24 @@ constexpr char kListing[] = "\r\n\r\n\r\nEU-005\r\nEU-123\r\n\r\nNA-001\r\n\r\n\
 class ExportTest : public GuiTest {
 protected:
     void Save() { form2->Button2->click(); }
-    QString Native(const std::filesystem::path& path) { return FromPath(path); }
 
-    void ExpectSaved(const TShown& shown)
+    static void ExpectBox(const TShown& shown, const QString& text, const QString& caption, TMsgIcon icon,
+                          TMsgButtons buttons)
     {
         EXPECT_EQ(shown.kind, TShown::Message);
-        EXPECT_EQ(shown.text, "All data saved!");
-        EXPECT_EQ(shown.caption, "Information");
-        EXPECT_EQ(shown.icon, TMsgIcon::Information);
-        EXPECT_EQ(shown.buttons, TMsgButtons::Ok);
+        EXPECT_EQ(shown.text, text);
+        EXPECT_EQ(shown.caption, caption);
+        EXPECT_EQ(shown.icon, icon);
+        EXPECT_EQ(shown.buttons, buttons);
     }
-    void ExpectOverwriteQuestion(const TShown& shown)
+    static void ExpectSaved(const TShown& shown)
     {
-        EXPECT_EQ(shown.kind, TShown::Message);
-        EXPECT_EQ(shown.text, "File exists. Do you want to overwrite it?");
-        EXPECT_EQ(shown.caption, "Warning");
-        EXPECT_EQ(shown.icon, TMsgIcon::Warning);
-        EXPECT_EQ(shown.buttons, TMsgButtons::YesNoCancel);
+        ExpectBox(shown, "All data saved!", "Information", TMsgIcon::Information, TMsgButtons::Ok);
+    }
+    static void ExpectOverwriteQuestion(const TShown& shown)
+    {
+        ExpectBox(shown, "File exists. Do you want to overwrite it?", "Warning", TMsgIcon::Warning,
+                  TMsgButtons::YesNoCancel);
     }
 };
 
@@ -56,7 +55,7 @@ TEST_F(ExportTest, TheChooserSuggestsTheSourceNameAsTextInTheSourceFolder)
         const TShown& chooser = dialogs.shown[0];
         EXPECT_EQ(chooser.kind, TShown::Save);
         EXPECT_EQ(chooser.dialog.fileName, c.name) << c.source;
-        EXPECT_EQ(chooser.dialog.initialDir, Native(c.folder)) << c.source;
+        EXPECT_EQ(chooser.dialog.initialDir, FromPath(c.folder)) << c.source;
         EXPECT_EQ(chooser.dialog.filter, "Text files|*.TXT|All files|*.*");
         EXPECT_EQ(chooser.dialog.filterIndex, 1);
     }
@@ -70,7 +69,7 @@ TEST_F(ExportTest, WritesTheListsAndReportsIt)
     SetSource(dir.Write("log.adi", kLog));
     form1->Button4->click();
     dialogs.shown.clear();
-    dialogs.script.push_back(TScriptedDialogs::Chosen(Native(dir.Path() / "iota.txt")));
+    dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(dir.Path() / "iota.txt")));
     Save();
     EXPECT_EQ(ReadBytes(dir.Path() / "iota.txt"), kListing);
     EXPECT_EQ(ReadBytes(dir.Path() / "iota.txt").size(), 8 * tally.Total() + 14);
@@ -81,7 +80,7 @@ TEST_F(ExportTest, WritesTheListsAndReportsIt)
 TEST_F(ExportTest, BeforeAnyScanTheFileHoldsSevenEmptyLines)
 {
     StartProgram();
-    dialogs.script.push_back(TScriptedDialogs::Chosen(Native(dir.Path() / "empty.txt")));
+    dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(dir.Path() / "empty.txt")));
     Save();
     EXPECT_EQ(ReadBytes(dir.Path() / "empty.txt"), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
     ASSERT_EQ(dialogs.shown.size(), 2u);
@@ -99,7 +98,7 @@ TEST_F(ExportTest, ANameWithoutAnyDotGetsTxt)
         {dir.Path() / "ham.logs" / "report", dir.Path() / "ham.logs" / "report"},
     };
     for (const auto& [typed, written] : cases) {
-        dialogs.script.push_back(TScriptedDialogs::Chosen(Native(typed)));
+        dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(typed)));
         Save();
         EXPECT_EQ(ReadBytes(written), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n") << typed;
     }
@@ -111,34 +110,34 @@ TEST_F(ExportTest, AnExistingFileIsReplacedOnlyAfterYes)
     StartProgram();
     SetSource(dir.Write("log.adi", kLog));
     form1->Button4->click();
-    const auto target = dir.Write("old.txt", "last year's listing, longer than the new one ...........\r\n");
+    const std::string old = "last year's listing, longer than the new one ...........\r\n";
+    const auto target = dir.Write("old.txt", old);
+    // Chooses the old file and answers the question; returns what was shown after the question.
+    const auto answer = [&](TModalResult result) {
+        dialogs.shown.clear();
+        dialogs.script = {TScriptedDialogs::Chosen(FromPath(target)), TScriptedDialogs::Answer(result)};
+        Save();
+        EXPECT_GE(dialogs.shown.size(), 2u);
+        if (dialogs.shown.size() >= 2)
+            ExpectOverwriteQuestion(dialogs.shown[1]);
+        return std::vector<TShown>(dialogs.shown.begin() + std::min<std::size_t>(2, dialogs.shown.size()),
+                                   dialogs.shown.end());
+    };
 
-    // No: the chooser opens again with the suggested name, not the refused one; then cancelled.
-    dialogs.shown.clear();
-    dialogs.script = {TScriptedDialogs::Chosen(Native(target)), TScriptedDialogs::Answer(TModalResult::No)};
-    Save();
-    ASSERT_EQ(dialogs.shown.size(), 3u);
-    ExpectOverwriteQuestion(dialogs.shown[1]);
-    EXPECT_EQ(dialogs.shown[2].kind, TShown::Save);
-    EXPECT_EQ(dialogs.shown[2].dialog.fileName, "log.txt");
-    EXPECT_EQ(dialogs.shown[2].dialog.initialDir, Native(dir.Path()));
-    EXPECT_EQ(ReadBytes(target), "last year's listing, longer than the new one ...........\r\n");
+    // No: the chooser opens again with the suggested name, not the refused one (and is cancelled).
+    const auto afterNo = answer(TModalResult::No);
+    ASSERT_EQ(afterNo.size(), 1u);
+    EXPECT_EQ(afterNo[0].kind, TShown::Save);
+    EXPECT_EQ(afterNo[0].dialog.fileName, "log.txt");
+    EXPECT_EQ(afterNo[0].dialog.initialDir, FromPath(dir.Path()));
+    EXPECT_EQ(ReadBytes(target), old);
 
-    // Cancel stops.
-    dialogs.shown.clear();
-    dialogs.script = {TScriptedDialogs::Chosen(Native(target)), TScriptedDialogs::Answer(TModalResult::Cancel)};
-    Save();
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    ExpectOverwriteQuestion(dialogs.shown[1]);
-    EXPECT_EQ(ReadBytes(target), "last year's listing, longer than the new one ...........\r\n");
+    EXPECT_TRUE(answer(TModalResult::Cancel).empty());
+    EXPECT_EQ(ReadBytes(target), old);
 
-    // Yes replaces the whole file.
-    dialogs.shown.clear();
-    dialogs.script = {TScriptedDialogs::Chosen(Native(target)), TScriptedDialogs::Answer(TModalResult::Yes)};
-    Save();
-    ASSERT_EQ(dialogs.shown.size(), 3u);
-    ExpectOverwriteQuestion(dialogs.shown[1]);
-    ExpectSaved(dialogs.shown[2]);
+    const auto afterYes = answer(TModalResult::Yes);
+    ASSERT_EQ(afterYes.size(), 1u);
+    ExpectSaved(afterYes[0]);
     EXPECT_EQ(ReadBytes(target), kListing);
 }
 
@@ -148,7 +147,7 @@ TEST_F(ExportTest, ASourceNamedTxtIsOfferedForOverwriting)
     const auto source = dir.Write("mylog.txt", kLog);
     SetSource(source);
     // The user accepts the suggestion as it stands.
-    dialogs.script = {TScriptedDialogs::Chosen(Native(source)), TScriptedDialogs::Answer(TModalResult::Cancel)};
+    dialogs.script = {TScriptedDialogs::Chosen(FromPath(source)), TScriptedDialogs::Answer(TModalResult::Cancel)};
     Save();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].dialog.fileName, "mylog.txt");
@@ -167,7 +166,7 @@ TEST_F(ExportTest, FailuresReachTheErrorBoxAndNothingIsReportedSaved)
     };
     for (const auto& [target, text] : cases) {
         dialogs.shown.clear();
-        dialogs.script.push_back(TScriptedDialogs::Chosen(Native(target)));
+        dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(target)));
         Save();
         ASSERT_EQ(dialogs.shown.size(), 2u) << target;
         EXPECT_EQ(dialogs.shown[1].text, text);
