@@ -13,7 +13,7 @@ const char* const kAbout = "This program can be used to IOTA statistic's generat
                            "from ADIF file saved from Logger32 or any other logging software.\n"
                            "Save all your log to the ADIF file and use it as a Source file.\n"
                            "Valid ADIF fields for confirmed QSOs are: QSL_RCVD, LOTW_QSL_RCVD\n"
-                           "and EQSL_QSL_RCVD (ADIF specification 2.2).\n"
+                           "and EQSL_QSL_RCVD (ADIF version 2.2).\n"
                            "\n"
                            "Version 1.02 - Jul 2008";
 

@@ -85,7 +85,7 @@ TEST_F(GuiTest, InfoShowsTheAboutText)
     const QStringList lines = box.text.split('\n');
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], "This program can be used to IOTA statistic's generation in Continent division");
-    EXPECT_EQ(lines[4], "and EQSL_QSL_RCVD (ADIF specification 2.2).");
+    EXPECT_EQ(lines[4], "and EQSL_QSL_RCVD (ADIF version 2.2).");
     EXPECT_EQ(lines[5], "");
     EXPECT_EQ(lines[6], "Version 1.02 - Jul 2008");
 }
