@@ -43,8 +43,7 @@ fail() {
   exit 1
 }
 expect_bytes() { # file, then the expected lines, each ending in CR LF
-  local expected
-  expected=$(mktemp)
+  local expected="$work/expected"
   printf '%s\r\n' "${@:2}" >"$expected"
   cmp "$1" "$expected" || { od -c "$1" | head -20 >&2; fail "$1 does not hold the expected bytes"; }
 }

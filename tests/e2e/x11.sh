@@ -57,7 +57,7 @@ x11_visible() {
 # Waits for a visible window titled $1 that is none of the ids that follow, gives it the
 # focus and prints its id.
 x11_wait_window() {
-  local title=$1 id
+  local title=$1
   shift
   x11_found=
   x11_until "a window titled \"$title\"" x11_find_new "$title" "$@"
