@@ -2,6 +2,7 @@
 
 #include "ConsoleScanHost.h"
 #include "LogGenerator.h"
+#include "platform/Paths.h"
 #include "statistic/AdifScan.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,7 @@ inline void EngineScan(benchmark::State& state, TLogShape shape)
     TIotaTally tally;
     for (auto _ : state) {
         TConsoleScanHost host;
-        ScanAdifFile(file.string(), filter, tally, host);
+        ScanAdifFile(NativeFromPath(file), filter, tally, host);
         if (host.Failed())
             state.SkipWithError("the scan reported an error");
     }

@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/Paths.h"
 #include "platform/ProfileString.h"
 
 namespace quorel {
@@ -16,7 +17,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     if (!WriteProfileValue(section, key, value, file_))
-        throw EIniFileException("Unable to write to " + file_.string());
+        throw EIniFileException("Unable to write to " + NativeFromPath(file_));
 }
 
 }  // namespace quorel

@@ -3,6 +3,7 @@
 #include "platform/ByteBlock.h"
 #include "platform/ByteSource.h"
 #include "platform/Exception.h"
+#include "platform/Paths.h"
 
 #include <bit>
 #include <memory>
@@ -71,7 +72,7 @@ std::int64_t CountFileLines(const std::filesystem::path& path)
         }
         return counter.Lines();
     } catch (const Exception&) {
-        throw EFOpenError(path.string());
+        throw EFOpenError(NativeFromPath(path));
     }
 }
 

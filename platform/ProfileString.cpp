@@ -5,6 +5,10 @@
 #include "platform/Exception.h"
 #include "platform/TextWriter.h"
 
+#ifdef _WIN32
+#include "platform/WindowsText.h"
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -124,33 +128,9 @@ TPlace Find(const std::vector<TLine>& lines, std::string_view section, std::stri
     return place;
 }
 
-}  // namespace
-
-std::string ReadProfileValue(std::string_view section, std::string_view key, std::string_view defaultValue,
-                             std::size_t size, const std::filesystem::path& file)
+// The file's lines with one entry set: every other byte stays as it was.
+std::string WithEntry(std::string_view old, std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::size_t room = size == 0 ? 0 : size - 1;
-    const auto bytes = ReadWholeFile(file);
-    if (!bytes)
-        return std::string(defaultValue.substr(0, room));
-    const auto lines = SplitLines(*bytes);
-    const TPlace place = Find(lines, section, key);
-    if (!place.key)
-        return std::string(defaultValue.substr(0, room));
-    return std::string(Unquoted(Entry(lines[*place.key].text)->value).substr(0, room));
-}
-
-bool WriteProfileValue(std::string_view section, std::string_view key, std::string_view value,
-                       const std::filesystem::path& file)
-{
-    std::error_code ec;
-    std::string old;
-    if (std::filesystem::exists(file, ec)) {
-        auto bytes = ReadWholeFile(file);
-        if (!bytes)
-            return false;  // rewriting it would lose what we could not read
-        old = std::move(*bytes);
-    }
     const auto lines = SplitLines(old);
     const TPlace place = Find(lines, section, key);
 
@@ -183,6 +163,60 @@ bool WriteProfileValue(std::string_view section, std::string_view key, std::stri
             text.append(newline).append(newline);
         text += "[" + std::string(section) + "]" + std::string(newline) + entry + std::string(newline);
     }
+    return text;
+}
+
+}  // namespace
+
+std::string ReadProfileValue(std::string_view section, std::string_view key, std::string_view defaultValue,
+                             std::size_t size, const std::filesystem::path& file)
+{
+    const std::size_t room = size == 0 ? 0 : size - 1;
+    auto bytes = ReadWholeFile(file);
+    if (!bytes)
+        return std::string(defaultValue.substr(0, room));
+#ifdef _WIN32
+    const bool utf16 = IsUtf16Text(*bytes);
+    if (utf16)
+        *bytes = Utf16TextToUtf8(*bytes);
+#endif
+    const auto lines = SplitLines(*bytes);
+    const TPlace place = Find(lines, section, key);
+    if (!place.key)
+        return std::string(defaultValue.substr(0, room));
+    std::string value(Unquoted(Entry(lines[*place.key].text)->value).substr(0, room));
+#ifdef _WIN32
+    if (!utf16)
+        value = AnsiToUtf8(value);
+#endif
+    return value;
+}
+
+bool WriteProfileValue(std::string_view section, std::string_view key, std::string_view value,
+                       const std::filesystem::path& file)
+{
+    std::error_code ec;
+    std::string old;
+    if (std::filesystem::exists(file, ec)) {
+        auto bytes = ReadWholeFile(file);
+        if (!bytes)
+            return false;  // rewriting it would lose what we could not read
+        old = std::move(*bytes);
+    }
+
+    std::string text;
+#ifdef _WIN32
+    // The file stays in the ANSI code page, byte for byte, while that holds the value;
+    // otherwise it becomes UTF-16, which Windows' own profile functions read as well.
+    if (IsUtf16Text(old))
+        text = Utf8ToUtf16Text(WithEntry(Utf16TextToUtf8(old), section, key, value));
+    else if (const auto ansi = Utf8ToAnsi(value))
+        text = WithEntry(old, section, key, *ansi);
+    else
+        text = Utf8ToUtf16Text(WithEntry(AnsiToUtf8(old), section, key, value));
+#else
+    text = WithEntry(old, section, key, value);
+#endif
 
     try {
         TTextWriter writer(file);

@@ -10,6 +10,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -51,9 +52,15 @@ TTextWriter::TTextWriter(const std::filesystem::path& target) : target_(target)
             errno = std::filesystem::is_directory(status) ? EISDIR : EACCES;
             throw EInOutError::FromErrno(target_);
         }
-#ifndef _WIN32
-        // A rename would replace a read-only file as well; refuse it as writing it would be.
-        // (On Windows the rename itself refuses it.)
+        // A rename may replace a read-only file (POSIX always does, wine too); refuse it as
+        // writing it would be.
+#ifdef _WIN32
+        const DWORD attributes = GetFileAttributesW(target_.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            errno = EACCES;
+            throw EInOutError::FromErrno(target_);
+        }
+#else
         if (access(target_.c_str(), W_OK) != 0)
             throw EInOutError::FromErrno(target_);
 #endif

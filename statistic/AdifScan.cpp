@@ -1,6 +1,7 @@
 #include "statistic/AdifScan.h"
 
 #include "platform/LineCounter.h"
+#include "platform/Paths.h"
 #include "statistic/Mark.h"
 #include "statistic/RecordScanner.h"
 
@@ -52,7 +53,7 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         host.ShowError(kNoSourceFile);
         return;
     }
-    const std::filesystem::path path(sourcePath);
+    const std::filesystem::path path = PathFromNative(sourcePath);
     const std::int64_t lines = CountFileLines(path);
     host.SetProgressRange(0, lines);
     tally.Clear();

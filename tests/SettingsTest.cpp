@@ -1,9 +1,14 @@
 #include "settings/Settings.h"
 #include "TempDir.h"
 #include "platform/IniFile.h"
+#include "platform/Paths.h"
 #include "platform/ProfileString.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace quorel {
 namespace {
@@ -117,9 +122,48 @@ TEST(Settings, UnwritableFileNamesItself)
         WriteSourcePath(executable, "x");
         FAIL() << "no failure";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + SettingsPath(executable).string());
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + NativeFromPath(SettingsPath(executable)));
     }
 }
+
+#ifdef _WIN32
+std::string Utf16LittleEndian(std::u16string_view text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
+// The program's paths are UTF-8 on Windows; the file holds what Windows' own profile
+// functions read, in the ANSI code page while it can, else in UTF-16.
+TEST(Settings, WindowsKeepsAnyPathInAFileItsProfileFunctionsRead)
+{
+    TTempDir dir;
+    const auto executable = dir.Path() / "quorel.exe";
+    const auto file = dir.Write("quorel.ini", "; caf\xE9\r\n[Files]\r\nsource=old\r\n");
+    const bool westernCodePage = GetACP() == 1252;
+
+    const std::string inCodePage = "C:\\logs\\\xC3\xA9t\xC3\xA9.adi";  // été
+    WriteSourcePath(executable, inCodePage);
+    EXPECT_EQ(ReadSourcePath(executable), inCodePage);
+    if (westernCodePage)
+        EXPECT_EQ(ReadBytes(file), "; caf\xE9\r\n[Files]\r\nsource=C:\\logs\\\xE9t\xE9.adi\r\n");
+
+    const std::string beyondAnyCodePage = "C:\\logs\\\xF0\x9F\x93\xBB.adi";  // U+1F4FB, a radio
+    WriteSourcePath(executable, beyondAnyCodePage);
+    EXPECT_EQ(ReadSourcePath(executable), beyondAnyCodePage);
+    if (westernCodePage)
+        EXPECT_EQ(ReadBytes(file), Utf16LittleEndian(u"; caf\u00E9\r\n[Files]\r\nsource=C:\\logs\\\U0001F4FB.adi\r\n"));
+
+    // Once UTF-16, it stays so, as it does with Windows' functions.
+    WriteSourcePath(executable, "C:\\log.adi");
+    EXPECT_EQ(ReadSourcePath(executable), "C:\\log.adi");
+    EXPECT_TRUE(ReadBytes(file).starts_with("\xFF\xFE"));
+}
+#endif
 
 }  // namespace
 }  // namespace quorel

@@ -222,7 +222,7 @@ TEST(TextWriter, WritesCrLfLinesAndReplacesOnlyOnCommit)
 }
 
 #ifndef _WIN32
-TEST(TextWriter, TheReplacementKeepsTheFilesModeAndAReadOnlyFileIsRefused)
+TEST(TextWriter, TheReplacementKeepsTheFilesMode)
 {
     using std::filesystem::perms;
     TTempDir dir;
@@ -232,20 +232,31 @@ TEST(TextWriter, TheReplacementKeepsTheFilesModeAndAReadOnlyFileIsRefused)
     writer.WriteLine("new");
     writer.Commit();
     EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write | perms::group_read);
+}
+#endif
 
+// Renaming over a file replaces it whether or not it is read-only, on POSIX and in wine.
+TEST(TextWriter, AReadOnlyFileIsRefused)
+{
+    using std::filesystem::perms;
+#ifndef _WIN32
     if (geteuid() == 0)
         GTEST_SKIP() << "root may write any file";
-    std::filesystem::permissions(file, perms::owner_read);
+#endif
+    TTempDir dir;
+    const auto file = dir.Write("list.txt", "old");
+    const perms writable = perms::owner_write | perms::group_write | perms::others_write;
+    std::filesystem::permissions(file, writable, std::filesystem::perm_options::remove);
     try {
         TTextWriter refused(file);
         ADD_FAILURE() << "a read-only file was accepted";
     } catch (const EInOutError& e) {
         EXPECT_STREQ(e.what(), "File access denied");
     }
-    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    EXPECT_EQ(ReadBytes(file), "old");
     EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u);
+    std::filesystem::permissions(file, perms::owner_write, std::filesystem::perm_options::add);
 }
-#endif
 
 TEST(TextWriter, UnwritableTargetsFailWithTheirTextAndLeaveNothingBehind)
 {

@@ -75,7 +75,7 @@ TModalResult TApplication::MessageBox(const QString& text, const QString& captio
 void TApplication::ShowException(const char* what) noexcept
 {
     try {
-        MessageBox(ErrorBoxText(QString::fromLocal8Bit(what)), title_, TMsgIcon::Error, TMsgButtons::Ok);
+        MessageBox(ErrorBoxText(FromNative8Bit(what)), title_, TMsgIcon::Error, TMsgButtons::Ok);
     } catch (...) {
         // Nothing is left to tell the user with.
     }

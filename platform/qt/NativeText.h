@@ -9,16 +9,25 @@
 
 namespace quorel {
 
-// File names cross between the windows and the engine in the 8-bit encoding that the
-// system's file functions take; nothing else converts them.
+// File names cross between the windows and the engine in the program's 8-bit form of
+// them (platform/Paths.h): UTF-8 on Windows, elsewhere the bytes the system's file
+// functions take; nothing else converts them.
 inline std::string ToNative8Bit(const QString& text)
 {
+#ifdef _WIN32
+    return text.toStdString();
+#else
     return QFile::encodeName(text).toStdString();
+#endif
 }
 
 inline QString FromNative8Bit(std::string_view bytes)
 {
+#ifdef _WIN32
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+#else
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+#endif
 }
 
 inline std::filesystem::path ToPath(const QString& text)

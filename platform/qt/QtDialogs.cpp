@@ -56,7 +56,15 @@ bool RunChooser(TFileDialog& setup, QFileDialog::AcceptMode mode)
     QFileDialog chooser(QApplication::activeWindow());
     chooser.setAcceptMode(mode);
     chooser.setFileMode(QFileDialog::AnyFile);
-    chooser.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
+    QFileDialog::Options options = QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails;
+#ifdef Q_OS_WIN
+    // Windows' own save choosers append the selected filter's extension to a name typed
+    // without one (Qt gives them that extension as their default); Qt's own chooser
+    // appends nothing and leaves the name to the command.
+    if (mode == QFileDialog::AcceptSave)
+        options |= QFileDialog::DontUseNativeDialog;
+#endif
+    chooser.setOptions(options);
     const QStringList filters = NameFilters(setup.filter);
     chooser.setNameFilters(filters);
     if (setup.filterIndex >= 1 && setup.filterIndex <= filters.size())

@@ -33,7 +33,14 @@ TEST_F(GuiTest, ReadsTheSourcePathFromTheSettingsBesideTheExecutable)
     const TCase cases[] = {
         {std::nullopt, ""},
         {"[files]\r\nSOURCE=C:\\log.adi\r\n", "C:\\log.adi"},
+#ifdef _WIN32
+        // Windows' own profile functions read the ANSI code page (1252 in the test runs) or UTF-16.
+        {"[Files]\r\nsource=C:\\logs\\\xe9t\xe9.adi\r\n", QString::fromUtf8("C:\\logs\\été.adi")},
+        {std::string("\xff\xfe[\0F\0i\0l\0e\0s\0]\0\r\0\n\0s\0o\0u\0r\0c\0e\0=\0\xe9\0\x3d\xd8\xfb\xdc", 40),
+         QString::fromUtf8("é\xF0\x9F\x93\xBB")},
+#else
         {"[Files]\r\nsource=/home/ham/logs/\xc3\xa9t\xc3\xa9.adi\r\n", QString::fromUtf8("/home/ham/logs/été.adi")},
+#endif
         {"[Files]\r\nother=1\r\n", "a"},
         {"[Files]\r\nsource=\r\n", ""},
     };

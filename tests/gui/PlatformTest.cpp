@@ -30,11 +30,18 @@ TEST(ErrorBox, AddsAFinalPeriodAfterCharactersThatSortAfterIt)
         EXPECT_EQ(ErrorBoxText(text), expected) << text.toStdString();
 }
 
+// As the chooser compares names: Windows ignores their letter case, other systems do not.
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
 bool Matches(const QString& nameFilter, const QString& fileName)
 {
     const QString patterns = nameFilter.section('(', -1).chopped(1);
     for (const QString& p : patterns.split(' '))
-        if (QRegularExpression::fromWildcard(p, Qt::CaseSensitive).match(fileName).hasMatch())
+        if (QRegularExpression::fromWildcard(p, kFileNameCase).match(fileName).hasMatch())
             return true;
     return false;
 }
