@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quorel and runs every test: the release build with warnings as errors (the
 # program itself in a real window too), the engine tests once more under a Turkish locale
-# and once with the portable byte classification, the engine and the executable's
-# resources cross-compiled for Windows, the tests again under AddressSanitizer and
+# and once with the portable byte classification, the Windows program cross-built with
+# its tests run under wine, the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,15 +29,8 @@ cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR
 cmake --build build/portable --target engine_tests
 ctest --test-dir build/portable -L engine --output-on-failure --no-tests=error
 
-echo "== the engine and the resources cross-compiled for Windows"
-cmake -S . -B build/windows -G Ninja -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix \
-  -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON -DBUILD_TESTING=OFF -DQUOREL_BENCH=OFF -DQUOREL_GUI=OFF
-cmake --build build/windows
-# The executable's resources, read back: the icon and the file version.
-resources=$(x86_64-w64-mingw32-windres -J coff -O rc \
-  -i build/windows/CMakeFiles/quorel_version.dir/resources/quorel.rc.res)
-grep -q '"MAINICON" 14' <<<"$resources"
-grep -q 'FILEVERSION 1, 0, 2, 0' <<<"$resources"
+echo "== the Windows program, its tests under wine, and its zip"
+bash scripts/windows.sh
 
 echo "== sanitizers"
 CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -149,14 +149,16 @@ TEST(Settings, WindowsKeepsAnyPathInAFileItsProfileFunctionsRead)
     const std::string inCodePage = "C:\\logs\\\xC3\xA9t\xC3\xA9.adi";  // été
     WriteSourcePath(executable, inCodePage);
     EXPECT_EQ(ReadSourcePath(executable), inCodePage);
-    if (westernCodePage)
+    if (westernCodePage) {
         EXPECT_EQ(ReadBytes(file), "; caf\xE9\r\n[Files]\r\nsource=C:\\logs\\\xE9t\xE9.adi\r\n");
+    }
 
     const std::string beyondAnyCodePage = "C:\\logs\\\xF0\x9F\x93\xBB.adi";  // U+1F4FB, a radio
     WriteSourcePath(executable, beyondAnyCodePage);
     EXPECT_EQ(ReadSourcePath(executable), beyondAnyCodePage);
-    if (westernCodePage)
+    if (westernCodePage) {
         EXPECT_EQ(ReadBytes(file), Utf16LittleEndian(u"; caf\u00E9\r\n[Files]\r\nsource=C:\\logs\\\U0001F4FB.adi\r\n"));
+    }
 
     // Once UTF-16, it stays so, as it does with Windows' functions.
     WriteSourcePath(executable, "C:\\log.adi");

@@ -50,8 +50,9 @@ x11_windows() {
   return 0
 }
 
+# Whether the window is shown; a window without a title counts too.
 x11_visible() {
-  xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # Waits for a visible window titled $1 that is none of the ids that follow, gives it the
