@@ -5,9 +5,11 @@
 #include "TempDir.h"
 #include "platform/Exception.h"
 #include "platform/InOutError.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 namespace quorel {
@@ -172,14 +174,27 @@ TEST(AdifScan, NothingChangesWithoutAReadableSource)
     for (const auto& path : {dir.Path() / "missing.adi", dir.Path()}) {
         TRecordingHost failing;
         try {
-            ScanAdifFile(path.string(), TFixedQslFilter{}, tally, failing);
+            ScanAdifFile(NativeFromPath(path), TFixedQslFilter{}, tally, failing);
             ADD_FAILURE() << "no failure for " << path;
         } catch (const EFOpenError& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path.string());
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + NativeFromPath(path));
         }
         EXPECT_TRUE(failing.events.empty());
     }
     EXPECT_EQ(AllReferences(tally), Strings{"EU-001"});
+}
+
+// Names reach the scan as the program's 8-bit text, which holds any name the system can
+// open: on Windows too, whose ANSI code page holds no radio (U+1F4FB).
+TEST(AdifScan, OpensAFileByAnyName)
+{
+    TTempDir dir;
+    std::ofstream(dir.Path() / u8"caf\u00E9 \U0001F4FB.adi", std::ios::binary)
+        << "<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
+    TIotaTally tally;
+    TRecordingHost host;
+    ScanAdifFile(NativeFromPath(dir.Path()) + "/caf\xC3\xA9 \xF0\x9F\x93\xBB.adi", TFixedQslFilter{}, tally, host);
+    EXPECT_EQ(AllReferences(tally), Strings{"EU-005"});
 }
 
 TEST(AdifScan, SwitchesAreReadWhenEachRecordIsExamined)
