@@ -117,7 +117,7 @@ if grep -iE '^(lib|qt)' <<<"$imports"; then
 fi
 
 echo "== the Windows tests under wine"
-# A prefix of our own, made afresh for each build; no Mono or Gecko is asked for.
+# A wine prefix of the build's own, made on its first run; no Mono or Gecko is asked for.
 export WINEPREFIX=$root/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=d"
 [ -d "$WINEPREFIX" ] || wineboot --init
 ctest --test-dir "$build" --output-on-failure --no-tests=error
