@@ -110,7 +110,7 @@ pid=$!
 main=$(x11_wait_window Quorel)
 if [ ${#emulator[@]} -gt 0 ]; then
   # Windows' own open chooser is wine's under wine, with no title and no sign of when it
-  # takes keys; the path is typed into the edit box instead, three switches back from Start.
+  # takes keys; the path is typed into the edit box instead, behind the three switches.
   x11_keys "$main" shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
   xdotool type --delay 20 "$(native_path "$work/logs/second.adi")"
   x11_keys "$main" Tab Tab Tab Tab Return # Start
