@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/setup.sh dpkg-dev googletest zip wine wine64 fonts-wine
 
-cache=${QUOREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorel}
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+cache=${QUOREL_CACHE:-${XDG_CACHE_HOME:-$home/.cache}/quorel}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 mkdir -p "$cache"
 
