@@ -10,7 +10,6 @@
 
 #ifdef _WIN32
 #include <io.h>
-#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -55,8 +54,8 @@ TTextWriter::TTextWriter(const std::filesystem::path& target) : target_(target)
         // A rename may replace a read-only file (POSIX always does, wine too); refuse it as
         // writing it would be.
 #ifdef _WIN32
-        const DWORD attributes = GetFileAttributesW(target_.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        // The read-only attribute is the only write permission Windows reports.
+        if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
             errno = EACCES;
             throw EInOutError::FromErrno(target_);
         }
