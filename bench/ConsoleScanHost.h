@@ -26,7 +26,7 @@ public:
     void SetProgressPosition(std::int64_t) override {}
     void AdvanceProgress() override {}
     void ShowProgress(bool) override {}
-    void ProcessMessages() override {}
+    void ProcessMessages(std::size_t) override {}
     void FocusDetails() override {}
 
 private:

@@ -44,7 +44,7 @@ void CountLines(benchmark::State& state, TLogShape shape)
 {
     const auto file = LogFile(shape);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CountFileLines(file));
+        benchmark::DoNotOptimize(CountFileLines(file).lines);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
 }
 
@@ -55,7 +55,7 @@ void ReadLines(benchmark::State& state, TLogShape shape)
         TTextReader reader = TTextReader::OpenFile(file);
         std::size_t bytes = 0;
         while (!reader.Eof())
-            bytes += reader.ReadLine().size();
+            bytes += reader.ReadLinePart().text.size();
         benchmark::DoNotOptimize(bytes);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));

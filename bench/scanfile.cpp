@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #ifdef _WIN32
@@ -52,6 +53,9 @@ int main(int argc, char** argv)
         quorel::ScanAdifFile(file, filter, tally, host);
     } catch (const quorel::Exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "Out of memory\n");
         return 1;
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

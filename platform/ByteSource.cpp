@@ -18,7 +18,8 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 #endif
 }
 
-TFileByteSource::TFileByteSource(const std::filesystem::path& path) : path_(path), file_(OpenFile(path, "rb"))
+TFileByteSource::TFileByteSource(const std::filesystem::path& path)
+    : path_(path), file_(OpenRegularFile(path, stamp_))
 {
     if (!file_)
         throw EInOutError::FromErrno(path_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegularFile.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -18,16 +20,19 @@ public:
 
 class TFileByteSource final : public TByteSource {
 public:
-    // Throws EInOutError when the file cannot be opened for reading.
+    // Throws EInOutError when the file cannot be opened for reading or is not a regular file.
     explicit TFileByteSource(const std::filesystem::path& path);
     ~TFileByteSource() override;
     TFileByteSource(const TFileByteSource&) = delete;
     TFileByteSource& operator=(const TFileByteSource&) = delete;
 
     std::size_t Read(char* dest, std::size_t size) override;
+    // The file as it was opened.
+    const TFileStamp& Stamp() const { return stamp_; }
 
 private:
     std::filesystem::path path_;
+    TFileStamp stamp_;
     std::FILE* file_;
 };
 

@@ -57,7 +57,7 @@ void TLineCounter::FeedBlock(const char* p, std::size_t size, std::uint64_t low)
     lineOpen_ = last != '\r' && last != '\n';
 }
 
-std::int64_t CountFileLines(const std::filesystem::path& path)
+TLineCount CountFileLines(const std::filesystem::path& path, const std::function<void(std::size_t)>& betweenPieces)
 {
     try {
         TFileByteSource source(path);
@@ -69,8 +69,10 @@ std::int64_t CountFileLines(const std::filesystem::path& path)
             if (got == 0)
                 break;
             counter.Feed({chunk.get(), got});
+            if (betweenPieces)
+                betweenPieces(got);
         }
-        return counter.Lines();
+        return {counter.Lines(), source.Stamp()};
     } catch (const Exception&) {
         throw EFOpenError(NativeFromPath(path));
     }

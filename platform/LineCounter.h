@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/RegularFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace quorel {
@@ -27,7 +30,14 @@ private:
     bool stopped_ = false;
 };
 
+struct TLineCount {
+    std::int64_t lines;
+    TFileStamp stamp;  // of the file as it was opened
+};
+
+// Counts a file's lines, calling `betweenPieces` with the size of each piece read.
 // Throws EFOpenError when the file cannot be read.
-std::int64_t CountFileLines(const std::filesystem::path& path);
+TLineCount CountFileLines(const std::filesystem::path& path,
+                          const std::function<void(std::size_t)>& betweenPieces = nullptr);
 
 }  // namespace quorel

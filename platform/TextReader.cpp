@@ -5,8 +5,11 @@
 
 namespace quorel {
 
-TTextReader::TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize)
-    : source_(std::move(source)), buffer_(new char[blockSize + Padding]), capacity_(blockSize)
+TTextReader::TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize, std::size_t longestPart)
+    : source_(std::move(source)),
+      buffer_(new char[blockSize + Padding]),
+      capacity_(blockSize),
+      longestPart_(std::max(longestPart, 2 * TagSpan))
 {
     std::memset(buffer_.get(), 0, Padding);
 }
@@ -17,7 +20,7 @@ TTextReader TTextReader::OpenFile(const std::filesystem::path& path)
 }
 
 // Moves the unread bytes to the front and reads more after them, growing the buffer
-// when one line fills it. False when the source has nothing more.
+// when one part fills it. False when the source has nothing more.
 bool TTextReader::Fill()
 {
     if (sourceDone_)
@@ -62,7 +65,7 @@ bool TTextReader::SettleEof()
     }
 }
 
-std::string_view TTextReader::ReadLineAcrossBuffers()
+TLinePart TTextReader::ReadAcrossBuffers()
 {
     for (;;) {
         char* const base = buffer_.get();
@@ -71,14 +74,28 @@ std::string_view TTextReader::ReadLineAcrossBuffers()
             finderValid_ = true;
         }
         if (const char* hit = finder_.Next(); hit != base + end_)
-            return CutLine(hit);
+            return {CutLine(hit), true};
         clearTo_ = end_;
+        if (end_ - pos_ >= longestPart_)
+            return CutPart();
         if (!Fill()) {
             const std::string_view line(buffer_.get() + pos_, end_ - pos_);
             pos_ = end_;
-            return line;
+            return {line, true};
         }
     }
+}
+
+// Hands out the unread bytes, which hold no line end, as a part of their line: all of
+// them, or up to the last "<" among the final TagSpan, which starts the next part.
+TLinePart TTextReader::CutPart()
+{
+    const std::string_view unread(buffer_.get() + pos_, end_ - pos_);
+    const std::size_t tail = unread.size() - TagSpan;  // never 0: a part is at least twice as long
+    const std::size_t tag = unread.substr(tail).rfind('<');
+    const std::size_t cut = tag == std::string_view::npos ? unread.size() : tail + tag;
+    pos_ += cut;
+    return {unread.substr(0, cut), false};
 }
 
 }  // namespace quorel

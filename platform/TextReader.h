@@ -11,15 +11,28 @@
 
 namespace quorel {
 
+// One line, or a piece of a long one.
+struct TLinePart {
+    std::string_view text;
+    bool endsLine;  // false: the line goes on in the next part (or ends with the file)
+};
+
 // Reads 8-bit text line by line. A line ends at CR, LF or the pair CR LF; a Ctrl-Z
-// ends the file, and nothing after it is ever read. A line of any length is read whole.
+// ends the file, and nothing after it is ever read.
+//
+// A line longer than `longestPart` comes in parts, so memory does not follow the length
+// of a line: a megabyte-long line of junk costs what a short one does. A part never ends
+// in the last TagSpan bytes after a "<": every tag of a log (each begins with "<" and
+// holds no other) shorter than that lies whole in one part.
 class TTextReader {
 public:
     // Every line handed out is followed by at least this many readable bytes, so a
     // caller may classify it a TByteBlock at a time.
     static constexpr std::size_t Padding = TByteBlock::Size;
+    static constexpr std::size_t TagSpan = 32;
 
-    explicit TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize = std::size_t(1) << 18);
+    explicit TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize = std::size_t(1) << 18,
+                         std::size_t longestPart = std::size_t(1) << 20);
 
     // Opens a file; throws EInOutError when it cannot.
     static TTextReader OpenFile(const std::filesystem::path& path);
@@ -32,18 +45,19 @@ public:
         return SettleEof();
     }
 
-    // The next line without its terminator; an empty line at the end of the file.
-    // The view stays valid until the next call of ReadLine or Eof.
-    std::string_view ReadLine()
+    // The next line, or the next part of a long one, without its terminator; an empty
+    // line at the end of the file. The view stays valid until the next call of
+    // ReadLinePart or Eof.
+    TLinePart ReadLinePart()
     {
         if (Eof())
-            return {};
+            return {{}, true};
         if (finderValid_) {
             finder_.SkipTo(buffer_.get() + pos_);
             if (const char* hit = finder_.Next(); hit != buffer_.get() + end_)
-                return CutLine(hit);
+                return {CutLine(hit), true};
         }
-        return ReadLineAcrossBuffers();
+        return ReadAcrossBuffers();
     }
 
 private:
@@ -60,7 +74,8 @@ private:
 
     bool Fill();
     bool SettleEof();
-    std::string_view ReadLineAcrossBuffers();
+    TLinePart ReadAcrossBuffers();
+    TLinePart CutPart();
 
     // The line from pos_ up to the line end at `hit`; pos_ moves past the terminator.
     std::string_view CutLine(const char* hit)
@@ -83,6 +98,7 @@ private:
     std::unique_ptr<TByteSource> source_;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_;
+    std::size_t longestPart_;
     std::size_t pos_ = 0;  // next unread byte
     std::size_t end_ = 0;  // end of the bytes read so far
     bool sourceDone_ = false;

@@ -6,6 +6,7 @@
 #include "statistic/RecordScanner.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace quorel {
 
@@ -25,10 +26,14 @@ bool ContainsEndOfHeader(std::string_view line) noexcept
 
 TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
 {
+    // The rest of the line that holds "<EOH>" is still header.
     bool headerEnded = false;
-    do
-        headerEnded = ContainsEndOfHeader(reader.ReadLine());
-    while (!headerEnded && !reader.Eof());
+    for (bool lineEnded = false; !(headerEnded && lineEnded) && !reader.Eof();) {
+        const TLinePart part = reader.ReadLinePart();
+        headerEnded = headerEnded || ContainsEndOfHeader(part.text);
+        lineEnded = part.endsLine;
+        host.ProcessMessages(part.text.size());
+    }
     if (!headerEnded)
         return TScanOutcome::NoEndOfHeader;
 
@@ -36,15 +41,24 @@ TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTa
     host.ShowProgress(true);
     TRecordScanner records(filter, tally);
     for (bool atEnd = reader.Eof(); !atEnd;) {
-        const std::string_view line = reader.ReadLine();
-        host.AdvanceProgress();
-        host.ProcessMessages();
-        records.AppendLine(line);
+        const TLinePart part = reader.ReadLinePart();
+        if (part.endsLine)
+            host.AdvanceProgress();
+        host.ProcessMessages(part.text.size());
+        records.Append(part);
         atEnd = reader.Eof();
-        if (atEnd)
+        if (atEnd) {
+            if (!part.endsLine)
+                host.AdvanceProgress();  // the file ended the line
             records.EndOfFile();
+        }
     }
     return TScanOutcome::Completed;
+}
+
+std::string SourceChangedText(std::string_view sourcePath)
+{
+    return "Source file " + std::string(sourcePath) + " changed during the scan - the counts are incomplete!";
 }
 
 void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
@@ -54,18 +68,28 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         return;
     }
     const std::filesystem::path path = PathFromNative(sourcePath);
-    const std::int64_t lines = CountFileLines(path);
-    host.SetProgressRange(0, lines);
+    const TLineCount counted = CountFileLines(path, [&host](std::size_t bytes) { host.ProcessMessages(bytes); });
+    host.SetProgressRange(0, counted.lines);
     tally.Clear();
 
     TScanOutcome outcome;
+    bool changed;
     try {
-        TTextReader reader = TTextReader::OpenFile(path);
+        auto source = std::make_unique<TFileByteSource>(path);
+        changed = source->Stamp() != counted.stamp;
+        TTextReader reader(std::move(source));
         outcome = ScanAdifText(reader, filter, tally, host);
     } catch (...) {
         // The scan is abandoned; an indicator left standing would suggest it goes on.
         host.ShowProgress(false);
         throw;
+    }
+    // A logger may write to the file, or a copy replace it, while it is read: what was
+    // read is then neither the old file nor the new one.
+    if (changed || StampOf(path) != counted.stamp) {
+        host.ShowProgress(false);
+        host.ShowError(SourceChangedText(sourcePath));
+        return;
     }
     if (outcome == TScanOutcome::NoEndOfHeader) {
         host.ShowError(kNoEndOfHeader);

@@ -13,6 +13,9 @@ inline constexpr std::string_view kNoSourceFile = "No source file set!";
 inline constexpr std::string_view kNoEndOfHeader = "<EOH> not found - no valid ADIF file!";
 inline constexpr std::string_view kStatisticReady = "IOTA statistic is ready!";
 
+// The error when the source was written to, cut short or replaced while it was read.
+std::string SourceChangedText(std::string_view sourcePath);
+
 // The Start command: counts the source file's lines for the progress range, clears the
 // tally and fills it from the file's confirmed records, then reports that it is ready.
 // Failures of the file itself are thrown (EFOpenError, EInOutError).
@@ -20,8 +23,8 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
 
 enum class TScanOutcome { Completed, NoEndOfHeader };
 
-// Skips the header and scans the records of an open text, advancing the progress and
-// pumping events once per record line.
+// Skips the header and scans the records of an open text, advancing the progress once
+// per record line and offering to pump events after every line or part of one.
 TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host);
 
 }  // namespace quorel

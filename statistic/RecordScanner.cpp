@@ -28,14 +28,19 @@ constexpr std::array<bool, 256> kMarkLetter = [] {
 
 }  // namespace
 
-void TRecordScanner::AppendLine(std::string_view line)
+void TRecordScanner::Append(TLinePart part)
 {
+    const std::string_view line = part.text;
     if (referenceWanted_ > 0) {
-        // The reference runs on into this line, across the space that joins the lines.
-        reference_[referenceSize_++] = ' ';
-        --referenceWanted_;
+        // The reference runs on into this part; into a new line across the space that
+        // joins the lines.
+        if (!lineGoesOn_) {
+            reference_[referenceSize_++] = ' ';
+            --referenceWanted_;
+        }
         referenceFrom_ = 0;
     }
+    lineGoesOn_ = !part.endsLine;
     for (std::size_t block = 0; block < line.size(); block += TByteBlock::Size) {
         const char* const base = line.data() + block;
         std::uint64_t tags = TByteBlock(base).AnyOf<'<'>();

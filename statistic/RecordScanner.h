@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextReader.h"
 #include "statistic/IotaTally.h"
 #include "statistic/QslFilter.h"
 
@@ -15,14 +16,15 @@ namespace quorel {
 // A record's text is its lines, each upper-cased and preceded by one space, up to and
 // including the first "<EOR>"; what follows an "<EOR>" on the same line starts the next
 // record. None of the marks looked for holds a space, so none can cross from one line to
-// the next, and only what has been found so far is kept of a record: memory stays
-// bounded however long a record is.
+// the next, nor (as the reader cuts them) from one part of a long line to the next; and
+// only what has been found so far is kept of a record: memory stays bounded however long
+// a record or a line is.
 class TRecordScanner {
 public:
     TRecordScanner(const TQslFilter& filter, TIotaTally& tally) : filter_(filter), tally_(tally) {}
 
-    // `line` must be followed by TTextReader::Padding readable bytes.
-    void AppendLine(std::string_view line);
+    // The part's text must be followed by TTextReader::Padding readable bytes.
+    void Append(TLinePart part);
     // The file has ended: examine whatever the last record holds.
     void EndOfFile();
 
@@ -42,7 +44,8 @@ private:
     std::array<char, 6> reference_{};
     std::size_t referenceSize_ = 0;
     std::size_t referenceWanted_ = 0;  // characters still to take
-    std::size_t referenceFrom_ = 0;    // where in the current line they come from
+    std::size_t referenceFrom_ = 0;    // where in the current part they come from
+    bool lineGoesOn_ = false;          // the last part did not end its line
 };
 
 }  // namespace quorel

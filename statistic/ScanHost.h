@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -22,9 +23,10 @@ public:
     virtual void AdvanceProgress() = 0;
     virtual void ShowProgress(bool visible) = 0;
 
-    // Lets pending window events run. Called once per line read; how often the host
-    // really pumps is its own business.
-    virtual void ProcessMessages() = 0;
+    // Lets pending window events run. Called after each line, each part of a long line
+    // and each piece of the line count, with the bytes it held; how often the host really
+    // pumps is its own business.
+    virtual void ProcessMessages(std::size_t bytes) = 0;
 
     // Moves the keyboard focus to the Details command.
     virtual void FocusDetails() = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace quorel {
@@ -133,7 +134,8 @@ TEST(AdifScan, TalksToTheHostInOrder)
     EXPECT_EQ(run.host.events,
               (Strings{"range:0-5", "show", "hide", "info:Information:IOTA statistic is ready!", "focus"}));
     EXPECT_EQ(run.host.position, 3);  // the header lines do not advance the indicator
-    EXPECT_EQ(run.host.pumps, 3);
+    // After the count's one piece, each header line and each record line.
+    EXPECT_EQ(run.host.pumps, 6);
     EXPECT_FALSE(run.host.visible);
 }
 
@@ -143,7 +145,7 @@ TEST(AdifScan, EndOfHeaderOnTheLastLineIsNoError)
         const TScanRun run = ScanBytes(text);
         EXPECT_TRUE(run.references.empty());
         EXPECT_EQ(run.host.events.at(run.host.events.size() - 2), "info:Information:IOTA statistic is ready!") << text;
-        EXPECT_EQ(run.host.pumps, 0);
+        EXPECT_EQ(run.host.position, 0);
     }
 }
 
@@ -206,8 +208,8 @@ TEST(AdifScan, SwitchesAreReadWhenEachRecordIsExamined)
     TFixedQslFilter filter;
     TRecordingHost host;
     // The pump before the second record's last line turns paper off and eQSL on.
-    host.onPump = [&](std::int64_t pump) {
-        if (pump == 3) {
+    host.onPump = [&](std::int64_t) {
+        if (host.position == 3) {
             filter.paper = false;
             filter.eqsl = true;
         }
@@ -243,6 +245,50 @@ TEST(AdifScan, ReadsAHundredMegabyteLineAndARecordWithoutEnd)
     const TScanRun run = ScanBytes(log);
     EXPECT_EQ(run.references, (Strings{"OC-123", "SA-001"}));
     EXPECT_EQ(run.host.events.front(), "range:0-1005");
+}
+
+// A logger writing to the log, or a copy replacing it, while the scan reads it: the
+// counts so far stay, and the scan says they are incomplete rather than ready.
+TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
+{
+    const std::string log = "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y<IOTA:6>EU-002<EOR>\n";
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> changes = {
+        {"grown", [](const auto& file) { std::ofstream(file, std::ios::app) << "<IOTA:6>EU-003<EOR>\n"; }},
+        {"cut short", [](const auto& file) { std::filesystem::resize_file(file, 10); }},
+        {"replaced",
+         [](const auto& file) {
+             std::ofstream(file.string() + ".new") << "<EOH>\n";
+             std::filesystem::rename(file.string() + ".new", file);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        TTempDir dir;
+        const auto file = dir.Write("log.adi", log);
+        TIotaTally tally;
+        TRecordingHost host;
+        // Between the first record's line and the second's.
+        host.onPump = [&](std::int64_t) {
+            if (host.position == 1)
+                change(file);
+        };
+        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+        EXPECT_EQ(host.events.back(), "error:" + SourceChangedText(file.string()));
+        EXPECT_FALSE(host.visible);
+        EXPECT_EQ(AllReferences(tally).front(), "EU-001");
+    }
+
+    // Changed between the count and the scan.
+    TTempDir dir;
+    const auto file = dir.Write("log.adi", log);
+    TIotaTally tally;
+    TRecordingHost host;
+    host.onPump = [&](std::int64_t pump) {
+        if (pump == 1)
+            std::ofstream(file, std::ios::app) << "\n";
+    };
+    ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+    EXPECT_EQ(host.events.back(), "error:" + SourceChangedText(file.string()));
 }
 
 TEST(AdifScan, AReadFailureKeepsWhatWasAdded)
@@ -295,9 +341,12 @@ TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
         const bool paper = random() % 2, lotw = random() % 2, eqsl = random() % 2;
         const auto expected = testing::NaiveScan(text, {paper, lotw, eqsl});
 
-        TTextReader reader(std::make_unique<TMemoryByteSource>(text), 1 + round % 97);
+        // Lines come whole, or in parts as short as the reader cuts them.
+        const std::size_t longestPart = round % 3 ? 64 + round % 53 : std::size_t(1) << 20;
+        TTextReader reader(std::make_unique<TMemoryByteSource>(text), 1 + round % 97, longestPart);
         TIotaTally tally;
         TRecordingHost host;
+        host.position = 0;
         const TScanOutcome outcome = ScanAdifText(reader, Switches(paper, lotw, eqsl), tally, host);
 
         SCOPED_TRACE(::testing::PrintToString(text));
@@ -306,7 +355,7 @@ TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
             const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
             ASSERT_EQ(tally.Items(c), Strings(want.begin(), want.end()));
         }
-        ASSERT_EQ(host.pumps, static_cast<std::int64_t>(expected.recordLines));
+        ASSERT_EQ(host.position, static_cast<std::int64_t>(expected.recordLines));
     }
 }
 

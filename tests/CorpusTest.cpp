@@ -82,7 +82,7 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
         if (entry.path().extension() != ".adi")
             continue;
         const std::string bytes = testing::ReadBytes(entry.path());
-        EXPECT_EQ(CountFileLines(entry.path()), static_cast<std::int64_t>(testing::NaiveLineCount(bytes)));
+        EXPECT_EQ(CountFileLines(entry.path()).lines, static_cast<std::int64_t>(testing::NaiveLineCount(bytes)));
         for (int mask = 1; mask < 8; ++mask) {
             const bool paper = mask & 1, lotw = mask & 2, eqsl = mask & 4;
             SCOPED_TRACE(entry.path().filename().string() + " switches " + std::to_string(mask));

@@ -37,7 +37,7 @@ public:
         visible = v;
         events.push_back(v ? "show" : "hide");
     }
-    void ProcessMessages() override
+    void ProcessMessages(std::size_t) override
     {
         ++pumps;
         if (onPump)

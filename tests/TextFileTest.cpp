@@ -24,14 +24,32 @@ using testing::NaiveLines;
 using testing::ReadBytes;
 using testing::TTempDir;
 
-std::vector<std::string> ReadAll(std::string_view bytes, std::size_t blockSize)
+// The lines, each joined from its parts. No part may split a tag: where a part ends
+// within a tag's length after a "<", the next part starts with the next "<".
+std::vector<std::string> ReadAll(std::string_view bytes, std::size_t blockSize,
+                                 std::size_t longestPart = std::size_t(1) << 20)
 {
-    TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), blockSize);
+    TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), blockSize, longestPart);
     std::vector<std::string> lines;
-    while (!reader.Eof())
-        lines.emplace_back(reader.ReadLine());
+    bool lineGoesOn = false;
+    while (!reader.Eof()) {
+        const TLinePart part = reader.ReadLinePart();
+        if (!lineGoesOn)
+            lines.emplace_back();
+        std::string& line = lines.back();
+        if (lineGoesOn) {
+            const std::size_t tag = line.rfind('<');
+            EXPECT_TRUE(tag == std::string::npos || line.size() - tag >= TTextReader::TagSpan ||
+                        part.text.starts_with('<'))
+                << "a tag split after " << line.size() << " bytes";
+        }
+        line += part.text;
+        lineGoesOn = !part.endsLine;
+    }
     // Reading at the end keeps giving empty lines, no error.
-    EXPECT_EQ(reader.ReadLine(), "");
+    const TLinePart after = reader.ReadLinePart();
+    EXPECT_EQ(after.text, "");
+    EXPECT_TRUE(after.endsLine);
     EXPECT_TRUE(reader.Eof());
     return lines;
 }
@@ -100,32 +118,54 @@ TEST(TextLines, AgreeWithPlainSplitWhateverTheBufferAndPieceSizes)
         SCOPED_TRACE(::testing::PrintToString(text));
         const std::size_t size = 1 + round % 70;
         ASSERT_EQ(ReadAll(text, size), NaiveLines(text));
+        ASSERT_EQ(ReadAll(text, size, 2 * TTextReader::TagSpan + round % 40), NaiveLines(text));
         ASSERT_EQ(CountInPieces(text, size), static_cast<std::int64_t>(NaiveLineCount(text)));
     }
 }
 
-TEST(TextLines, ReadsALineLongerThanTheBufferWhole)
+TEST(TextLines, HandsOutALongLineInPartsThatKeepTagsWhole)
 {
-    const std::string longLine(100000, 'x');
-    EXPECT_EQ(ReadAll(longLine + "\r\nend", 16), (std::vector<std::string>{longLine, "end"}));
+    std::string longLine(100000, 'x');
+    for (std::size_t at = 50; at < longLine.size(); at += 997)
+        longLine.replace(at, 8, "<IOTA:6>");
+    longLine += std::string(TTextReader::TagSpan, '<');
+    for (const std::size_t longestPart : {std::size_t(64), std::size_t(1000), std::size_t(1) << 20})
+        EXPECT_EQ(ReadAll(longLine + "\r\nend", 16, longestPart), (std::vector<std::string>{longLine, "end"}));
+
+    // The buffer stops growing at the part size: here 4 KiB, not the 100 kB of the line.
+    TTextReader reader(std::make_unique<TMemoryByteSource>(longLine), 16, 4096);
+    for (TLinePart part{}; !part.endsLine;) {
+        part = reader.ReadLinePart();
+        ASSERT_LE(part.text.size(), 4096u);
+    }
 }
 
 TEST(TextLines, FilesCountAndReadLikeMemory)
 {
     TTempDir dir;
     const auto file = dir.Write("log.adi", "one\r\ntwo\nthree");
-    EXPECT_EQ(CountFileLines(file), 3);
+    EXPECT_EQ(CountFileLines(file).lines, 3);
     TTextReader reader = TTextReader::OpenFile(file);
-    EXPECT_EQ(reader.ReadLine(), "one");
-    EXPECT_EQ(reader.ReadLine(), "two");
-    EXPECT_EQ(reader.ReadLine(), "three");
+    EXPECT_EQ(reader.ReadLinePart().text, "one");
+    EXPECT_EQ(reader.ReadLinePart().text, "two");
+    EXPECT_EQ(reader.ReadLinePart().text, "three");
     EXPECT_TRUE(reader.Eof());
 }
 
 TEST(TextLines, CountFailureNamesTheFile)
 {
     TTempDir dir;
-    for (const auto& path : {dir.Path() / "missing.adi", dir.Path()}) {
+    std::vector<std::filesystem::path> paths = {dir.Path() / "missing.adi", dir.Path()};
+#ifndef _WIN32
+    // Nothing but a regular file is read, and nothing waits: opening a FIFO with no
+    // writer would wait for ever, and /dev/zero would never end.
+    ASSERT_EQ(mkfifo((dir.Path() / "fifo.adi").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.Path() / "fifo.adi", dir.Path() / "link-to-fifo.adi");
+    for (const char* name : {"fifo.adi", "link-to-fifo.adi"})
+        paths.push_back(dir.Path() / name);
+    paths.push_back("/dev/zero");
+#endif
+    for (const auto& path : paths) {
         try {
             CountFileLines(path);
             ADD_FAILURE() << "no failure for " << path;
@@ -150,6 +190,12 @@ TEST(TextLines, OpenFailuresCarryTheirCodes)
     EXPECT_EQ(codeOf(dir.Path() / "missing.adi"), 2);
     EXPECT_EQ(codeOf(dir.Path() / "no-folder" / "log.adi"), 3);
     EXPECT_EQ(codeOf(dir.Path()), 5);
+#ifndef _WIN32
+    EXPECT_EQ(codeOf("/dev/null"), 5);
+    // A link to a regular file is that file.
+    std::filesystem::create_symlink(dir.Write("log.adi", "x"), dir.Path() / "link.adi");
+    EXPECT_EQ(codeOf(dir.Path() / "link.adi"), 0);
+#endif
 }
 
 TEST(InOutError, TextsFollowTheCode)
@@ -192,8 +238,8 @@ TEST(InOutError, PosixErrorsBecomeWindowsCodesOfTheSameMeaning)
 TEST(TextLines, ReadFailureReachesTheCaller)
 {
     TTextReader reader(std::make_unique<testing::TBreakingSource>("first\r\nsecond"));
-    EXPECT_EQ(reader.ReadLine(), "first");
-    EXPECT_THROW(reader.ReadLine(), EInOutError);
+    EXPECT_EQ(reader.ReadLinePart().text, "first");
+    EXPECT_THROW(reader.ReadLinePart(), EInOutError);
 }
 
 std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& folder)

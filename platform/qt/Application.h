@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     {
         try {
             handler();
+        } catch (const std::bad_alloc&) {
+            ShowException("Out of memory");
         } catch (const std::exception& e) {
             ShowException(e.what());
         } catch (...) {

@@ -11,10 +11,7 @@ namespace quorel {
 
 namespace {
 
-int ToBar(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
-}
+constexpr std::int64_t kBarLimit = std::numeric_limits<int>::max();
 
 QString FromText(std::string_view text)
 {
@@ -49,8 +46,15 @@ void TQtScanHost::ShowInformation(std::string_view text, std::string_view captio
 
 void TQtScanHost::SetProgressRange(std::int64_t min, std::int64_t max)
 {
+    // The bar counts in int: past that, it counts in steps of several lines.
+    scale_ = std::max<std::int64_t>(1, max / kBarLimit + 1);
     progress_.setMaximum(ToBar(max));
     progress_.setMinimum(ToBar(min));
+}
+
+int TQtScanHost::ToBar(std::int64_t lines) const
+{
+    return static_cast<int>(std::clamp<std::int64_t>(lines / scale_, 0, kBarLimit));
 }
 
 void TQtScanHost::SetProgressPosition(std::int64_t position)
@@ -71,9 +75,10 @@ void TQtScanHost::PaintPosition()
     progress_.setValue(std::clamp(ToBar(position_), progress_.minimum(), progress_.maximum()));
 }
 
-void TQtScanHost::ProcessMessages()
+void TQtScanHost::ProcessMessages(std::size_t bytes)
 {
-    if (--countdown_ <= 0)
+    countdown_ -= 1 + static_cast<std::int64_t>(bytes / 64);
+    if (countdown_ <= 0)
         LookAtClock();
 }
 

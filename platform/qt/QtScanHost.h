@@ -18,7 +18,9 @@ class TApplication;
 // The scan offers to pump once per line. Pumping and painting the position then would
 // cost more than the scan itself (a few microseconds each, for tens of millions of
 // lines), so the host pumps only when the interval has passed since its last pump, and
-// looks at the clock only as often as needed to notice that.
+// looks at the clock only as often as needed to notice that. The work between looks is
+// measured in lines and in bytes, so that a run of short lines does not set it long
+// enough to miss the interval by far when megabyte-long lines follow.
 class TQtScanHost final : public TScanHost {
 public:
     using Clock = std::chrono::steady_clock;
@@ -42,11 +44,12 @@ public:
     void SetProgressPosition(std::int64_t position) override;
     void AdvanceProgress() override { ++position_; }
     void ShowProgress(bool visible) override;
-    void ProcessMessages() override;
+    void ProcessMessages(std::size_t bytes) override;
     void FocusDetails() override;
 
 private:
     void PaintPosition();
+    int ToBar(std::int64_t lines) const;
     void LookAtClock();
 
     TApplication& application_;
@@ -54,11 +57,13 @@ private:
     QWidget& focusAtEnd_;
 
     std::int64_t position_ = 0;
+    std::int64_t scale_ = 1;  // lines per step of the bar
     Clock::duration interval_ = std::chrono::milliseconds(10);
     Clock::time_point lastPump_{};
     Clock::time_point lastLook_{};
     Clock::duration longestGap_{};
-    // Lines left before the next look at the clock, and how many lines to wait each time.
+    // Work left before the next look at the clock, and how much to wait for each time:
+    // a line, or 64 bytes, is one unit.
     std::int64_t countdown_ = 1;
     std::int64_t stride_ = 1;
 };

@@ -85,6 +85,11 @@ TEST_F(GuiTest, AFailingHandlerIsShownAndTheLoopGoesOn)
     EXPECT_EQ(dialogs.shown[0].icon, TMsgIcon::Error);
     EXPECT_EQ(dialogs.shown[0].buttons, TMsgButtons::Ok);
     EXPECT_FALSE(app->Terminated());
+
+    // Running out of memory is told in words of ours, not the library's.
+    app->Guard([] { throw std::bad_alloc(); });
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "Out of memory.");
 }
 
 TEST_F(GuiTest, TerminateEndsTheLoopOnlyAfterTheRunningHandler)
@@ -118,10 +123,10 @@ TEST_F(GuiTest, TheScanHostPumpsOnlyOnceItsIntervalHasPassed)
     bool handled = false;
     Later(&bar, [&] { handled = true; });
     for (int line = 0; line < 100000; ++line)
-        host.ProcessMessages();
+        host.ProcessMessages(0);
     EXPECT_FALSE(handled);
     host.SetPumpInterval({});
-    host.ProcessMessages();
+    host.ProcessMessages(0);
     EXPECT_TRUE(handled);
 }
 
@@ -137,11 +142,14 @@ TEST_F(GuiTest, TheProgressPositionStaysWithinItsRange)
         host.AdvanceProgress();
     host.ShowProgress(true);
     EXPECT_EQ(bar.value(), 3);
-    // Lines beyond what the bar can count: it stops at its end.
-    host.SetProgressRange(0, std::int64_t(1) << 40);
-    EXPECT_EQ(bar.maximum(), std::numeric_limits<int>::max());
-    host.SetProgressPosition(std::int64_t(1) << 35);
-    EXPECT_EQ(bar.value(), std::numeric_limits<int>::max());
+    // More lines than the bar can count: range and position are scaled alike.
+    for (const std::int64_t lines : {std::int64_t(3) << 31, std::int64_t(1) << 40}) {
+        host.SetProgressRange(0, lines);
+        host.SetProgressPosition(lines / 2);
+        EXPECT_NEAR(double(bar.value()) / bar.maximum(), 0.5, 0.001) << lines;
+        host.SetProgressPosition(lines * 2);  // a file that grew while read
+        EXPECT_EQ(bar.value(), bar.maximum());
+    }
 }
 
 TEST(Icon, IsOne32By32ImageIn16Colours)
