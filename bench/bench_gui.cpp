@@ -1,6 +1,8 @@
 // The whole Start command in the main window, on Qt's offscreen platform, against the
 // engine alone on the same file: what the windows add to a scan (painting the counts,
-// pumping events). The final box is answered by script.
+// pumping events). The final box is answered by script. Besides the logs, files that
+// are hard on a scan (a gigabyte without a header, in one line, or of NUL bytes) show the
+// longest time the window went without handling its events.
 
 #include "../tests/gui/ScriptedDialogs.h"
 #include "BenchCommon.h"
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -18,9 +21,27 @@ namespace {
 using namespace quorel;
 using namespace quorel::bench;
 
-void StartCommand(benchmark::State& state, TLogShape shape)
+// A gigabyte of one byte after a beginning, written once and kept.
+std::filesystem::path HostileFile(const std::string& name, std::string_view beginning, char fill)
 {
-    const auto file = LogFile(shape);
+    const auto file = DataFolder() / (name + ".adi");
+    if (std::filesystem::exists(file))
+        return file;
+    std::filesystem::create_directories(DataFolder());
+    const auto partial = DataFolder() / (name + ".partial");
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out << beginning;
+        const std::string block(std::size_t(1) << 20, fill);
+        for (int i = 0; i < 1000; ++i)
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+    std::filesystem::rename(partial, file);
+    return file;
+}
+
+void StartCommand(benchmark::State& state, std::filesystem::path file, std::string finalBox)
+{
     testing::TScriptedDialogs dialogs;
     TIotaTally tally;
     static int argc = 1;
@@ -41,9 +62,8 @@ void StartCommand(benchmark::State& state, TLogShape shape)
         form1.Button4->click();
         longestGap = std::max(longestGap, form1.ScanHost().LongestPumpGap());
     }
-    if (dialogs.shown.size() != static_cast<std::size_t>(state.iterations()) ||
-        dialogs.shown.back().text != "IOTA statistic is ready!")
-        state.SkipWithError("the scan did not report that it was ready");
+    if (dialogs.shown.size() != static_cast<std::size_t>(state.iterations()) || dialogs.shown.back().text.toStdString() != finalBox)
+        state.SkipWithError("the scan did not end with the box expected");
     state.counters["references"] = static_cast<double>(tally.Total());
     state.counters["longest_gap_ms"] = std::chrono::duration<double, std::milli>(longestGap).count();
 }
@@ -54,8 +74,19 @@ void RegisterAll()
         const TLogShape shape{layout, TEnding::CrLf, 1000000, 1};
         const std::string name = ShapeName(shape);
         benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, shape)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("start/" + name).c_str(), StartCommand, shape)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("start/" + name).c_str(), StartCommand, LogFile(shape),
+                                     "IOTA statistic is ready!")
+            ->Unit(benchmark::kMillisecond);
     }
+    const std::string noHeader = "<EOH> not found - no valid ADIF file!";
+    const std::pair<std::filesystem::path, std::string> hostile[] = {
+        {HostileFile("hostile-no-header", "", 'x'), noHeader},
+        {HostileFile("hostile-one-line", "<EOH>\r\n", 'x'), "IOTA statistic is ready!"},
+        {HostileFile("hostile-nul", "", '\0'), noHeader},
+    };
+    for (const auto& [file, finalBox] : hostile)
+        benchmark::RegisterBenchmark(("start/" + file.stem().string()).c_str(), StartCommand, file, finalBox)
+            ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
