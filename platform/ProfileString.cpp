@@ -3,6 +3,7 @@
 #include "platform/Ascii.h"
 #include "platform/ByteSource.h"
 #include "platform/Exception.h"
+#include "platform/FolderLock.h"
 #include "platform/TextWriter.h"
 
 #ifdef _WIN32
@@ -10,34 +11,81 @@
 #endif
 
 #include <algorithm>
-#include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
-#include <vector>
 
 namespace quorel {
 
 namespace {
 
-// One line of the file: its text and the terminator that followed it, so that lines we
-// do not change are written back byte for byte.
-struct TLine {
-    std::string_view text;
-    std::string_view ending;
-};
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::vector<TLine> SplitLines(std::string_view bytes)
-{
-    std::vector<TLine> lines;
-    while (!bytes.empty()) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        std::size_t next = end;
-        if (next < bytes.size())
-            next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
-        lines.push_back({bytes.substr(0, end), bytes.substr(end, next - end)});
-        bytes.remove_prefix(next);
+// Splits a file's bytes into lines, each with the terminator that followed it, so that
+// lines we do not change are written back byte for byte. Only one line is held at a
+// time: a settings file of any size costs no more memory than its longest line. A UTF-8
+// byte order mark, which editors put first, is kept apart: it belongs to no name.
+class TLineSplitter {
+public:
+    explicit TLineSplitter(TByteSource& source) : source_(source) {}
+
+    // Moves to the next line; false when there is none.
+    bool Next()
+    {
+        if (!started_) {
+            started_ = true;
+            if (Fill() && std::string_view(buffer_.get(), end_).starts_with(kUtf8Mark)) {
+                mark_ = kUtf8Mark;
+                pos_ = kUtf8Mark.size();
+            }
+        }
+        text_.clear();
+        ending_ = {};
+        for (bool any = false;; any = true) {
+            if (pos_ == end_ && !Fill())
+                return any;
+            const char* const from = buffer_.get() + pos_;
+            const char* const to = buffer_.get() + end_;
+            const char* const hit = std::find_if(from, to, [](char c) { return c == '\r' || c == '\n'; });
+            text_.append(from, hit);
+            pos_ = static_cast<std::size_t>(hit - buffer_.get());
+            if (hit == to)
+                continue;
+            ++pos_;
+            if (*hit == '\n')
+                ending_ = "\n";
+            else if ((pos_ < end_ || Fill()) && buffer_[pos_] == '\n')
+                ++pos_, ending_ = "\r\n";
+            else
+                ending_ = "\r";
+            return true;
+        }
     }
-    return lines;
-}
+
+    std::string_view Text() const { return text_; }
+    std::string_view Ending() const { return ending_; }
+    // The byte order mark before the first line, if any; known once Next was called.
+    std::string_view Mark() const { return mark_; }
+
+private:
+    // Called only when every byte read has been taken.
+    bool Fill()
+    {
+        pos_ = 0;
+        end_ = source_.Read(buffer_.get(), kBufferSize);
+        return end_ > 0;
+    }
+
+    static constexpr std::size_t kBufferSize = std::size_t(1) << 16;
+    TByteSource& source_;
+    std::unique_ptr<char[]> buffer_{new char[kBufferSize]};
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool started_ = false;
+    std::string text_;
+    std::string_view ending_;
+    std::string_view mark_;
+};
 
 std::string_view Trim(std::string_view s)
 {
@@ -83,88 +131,141 @@ std::string_view Unquoted(std::string_view value)
     return value;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
-{
-    std::FILE* in = OpenFile(file, "rb");
-    if (!in)
-        return std::nullopt;
-    std::string bytes;
-    char block[4096];
-    std::size_t n;
-    while ((n = std::fread(block, 1, sizeof block, in)) > 0)
-        bytes.append(block, n);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed)
-        return std::nullopt;
-    return bytes;
-}
-
-// Where a key stands: the index of the section's line, of the key's line if present,
-// and of the section's last non-blank line.
+// Where a key stands: the number of the section's line, of the key's line if present,
+// and of the section's last non-blank line; and what a new line needs to match the file.
 struct TPlace {
     std::optional<std::size_t> section, key;
     std::size_t lastOfSection = 0;
+    std::size_t lines = 0;
+    bool lastLineEnded = false;
+    std::string_view newline = "\r\n";  // as the file's lines already end
 };
 
-TPlace Find(const std::vector<TLine>& lines, std::string_view section, std::string_view key)
+// Walks the file's lines as the profile functions do: the first matching section and,
+// in it, the first matching key. Stops when `found` returns true for the key's line.
+template <class Found>
+TPlace Find(TLineSplitter& lines, std::string_view section, std::string_view key, Found&& found)
 {
     TPlace place;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto name = SectionName(lines[i].text)) {
+    bool newlineSeen = false;
+    bool sectionEnded = false;
+    for (std::size_t i = 0; lines.Next(); ++i) {
+        place.lines = i + 1;
+        place.lastLineEnded = !lines.Ending().empty();
+        if (!newlineSeen && place.lastLineEnded) {
+            newlineSeen = true;
+            place.newline = lines.Ending();
+        }
+        if (sectionEnded || place.key)
+            continue;  // only the line count and the ending remain to learn
+        const std::string_view text = lines.Text();
+        if (const auto name = SectionName(text)) {
             if (place.section)
-                break;  // the section we wanted has ended
-            if (SameName(*name, section))
+                sectionEnded = true;  // the section we wanted has ended
+            else if (SameName(*name, section))
                 place.section = place.lastOfSection = i;
             continue;
         }
         if (!place.section)
             continue;
-        if (!Trim(lines[i].text).empty())
+        if (!Trim(text).empty())
             place.lastOfSection = i;
-        if (const auto entry = Entry(lines[i].text); entry && !place.key && SameName(entry->key, key))
+        if (const auto entry = Entry(text); entry && SameName(entry->key, key)) {
             place.key = i;
+            if (found(entry->value))
+                return place;
+        }
     }
     return place;
 }
 
-// The file's lines with one entry set: every other byte stays as it was.
-std::string WithEntry(std::string_view old, std::string_view section, std::string_view key, std::string_view value)
-{
-    const auto lines = SplitLines(old);
-    const TPlace place = Find(lines, section, key);
+using TSink = std::function<void(std::string_view)>;
 
-    // New lines end as the file's lines already do.
-    std::string_view newline = "\r\n";
-    if (const auto it = std::ranges::find_if(lines, [](const TLine& l) { return !l.ending.empty(); });
-        it != lines.end())
-        newline = it->ending;
+// The file's lines with one entry set: every other byte stays as it was.
+void WriteWithEntry(const std::function<std::unique_ptr<TByteSource>()>& open, std::string_view section,
+                    std::string_view key, std::string_view value, const TSink& out)
+{
+    TPlace place;
+    {
+        const auto source = open();
+        TLineSplitter lines(*source);
+        place = Find(lines, section, key, [](std::string_view) { return false; });
+    }
     const std::string entry = std::string(key) + "=" + std::string(value);
 
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto source = open();
+    TLineSplitter lines(*source);
+    for (std::size_t i = 0; lines.Next(); ++i) {
+        if (i == 0)
+            out(lines.Mark());
         if (place.key == i) {
-            text += entry;
-            text += lines[i].ending;
+            out(entry);
+            out(lines.Ending());
             continue;
         }
-        text += lines[i].text;
+        out(lines.Text());
         if (!place.key && place.section && i == place.lastOfSection) {
-            const std::string_view ending = lines[i].ending.empty() ? newline : lines[i].ending;
-            text.append(ending).append(entry).append(ending);
+            const std::string_view ending = lines.Ending().empty() ? place.newline : lines.Ending();
+            out(ending);
+            out(entry);
+            out(ending);
             continue;
         }
-        text += lines[i].ending;
+        out(lines.Ending());
     }
+    if (place.lines == 0)
+        out(lines.Mark());
     if (!place.section) {
-        if (!text.empty() && !lines.back().ending.empty())
-            text += newline;  // a blank line before the new section
-        else if (!text.empty())
-            text.append(newline).append(newline);
-        text += "[" + std::string(section) + "]" + std::string(newline) + entry + std::string(newline);
+        if (place.lines > 0) {
+            out(place.newline);  // a blank line before the new section
+            if (!place.lastLineEnded)
+                out(place.newline);
+        }
+        out("[" + std::string(section) + "]");
+        out(place.newline);
+        out(entry);
+        out(place.newline);
     }
+}
+
+// A file that opens as a regular file: a FIFO or a device would make reading wait.
+std::unique_ptr<TByteSource> OpenSettings(const std::filesystem::path& file)
+{
+    return std::make_unique<TFileByteSource>(file);
+}
+
+#ifdef _WIN32
+std::string ReadWholeFile(const std::filesystem::path& file)
+{
+    const auto source = OpenSettings(file);
+    std::string bytes;
+    char block[4096];
+    while (const std::size_t n = source->Read(block, sizeof block))
+        bytes.append(block, n);
+    return bytes;
+}
+
+bool StartsAsUtf16(const std::filesystem::path& file)
+{
+    const auto source = OpenSettings(file);
+    char start[2];
+    std::size_t got = 0;
+    while (got < sizeof start)
+        if (const std::size_t n = source->Read(start + got, sizeof start - got); n > 0)
+            got += n;
+        else
+            break;
+    return IsUtf16Text(std::string_view(start, got));
+}
+
+std::string InMemory(const std::function<std::unique_ptr<TByteSource>()>& open, std::string_view section,
+                     std::string_view key, std::string_view value)
+{
+    std::string text;
+    WriteWithEntry(open, section, key, value, [&text](std::string_view bytes) { text += bytes; });
     return text;
 }
+#endif
 
 }  // namespace
 
@@ -172,55 +273,71 @@ std::string ReadProfileValue(std::string_view section, std::string_view key, std
                              std::size_t size, const std::filesystem::path& file)
 {
     const std::size_t room = size == 0 ? 0 : size - 1;
-    auto bytes = ReadWholeFile(file);
-    if (!bytes)
-        return std::string(defaultValue.substr(0, room));
+    std::optional<std::string> value;
+    try {
+        std::unique_ptr<TByteSource> source = OpenSettings(file);
 #ifdef _WIN32
-    const bool utf16 = IsUtf16Text(*bytes);
-    if (utf16)
-        *bytes = Utf16TextToUtf8(*bytes);
+        std::string utf8;  // a UTF-16 file is read as UTF-8 text
+        const bool utf16 = StartsAsUtf16(file);
+        if (utf16) {
+            utf8 = Utf16TextToUtf8(ReadWholeFile(file));
+            source = std::make_unique<TMemoryByteSource>(utf8);
+        }
 #endif
-    const auto lines = SplitLines(*bytes);
-    const TPlace place = Find(lines, section, key);
-    if (!place.key)
-        return std::string(defaultValue.substr(0, room));
-    std::string value(Unquoted(Entry(lines[*place.key].text)->value).substr(0, room));
+        TLineSplitter lines(*source);
+        Find(lines, section, key, [&](std::string_view found) {
+            value = std::string(Unquoted(found).substr(0, room));
+            return true;
+        });
 #ifdef _WIN32
-    if (!utf16)
-        value = AnsiToUtf8(value);
+        if (value && !utf16)
+            value = AnsiToUtf8(*value);
 #endif
-    return value;
+    } catch (const Exception&) {
+        return std::string(defaultValue.substr(0, room));
+    }
+    return value ? *value : std::string(defaultValue.substr(0, room));
 }
 
 bool WriteProfileValue(std::string_view section, std::string_view key, std::string_view value,
                        const std::filesystem::path& file)
 {
-    std::error_code ec;
-    std::string old;
-    if (std::filesystem::exists(file, ec)) {
-        auto bytes = ReadWholeFile(file);
-        if (!bytes)
-            return false;  // rewriting it would lose what we could not read
-        old = std::move(*bytes);
-    }
-
-    std::string text;
-#ifdef _WIN32
-    // The file stays in the ANSI code page, byte for byte, while that holds the value;
-    // otherwise it becomes UTF-16, which Windows' own profile functions read as well.
-    if (IsUtf16Text(old))
-        text = Utf8ToUtf16Text(WithEntry(Utf16TextToUtf8(old), section, key, value));
-    else if (const auto ansi = Utf8ToAnsi(value))
-        text = WithEntry(old, section, key, *ansi);
-    else
-        text = Utf8ToUtf16Text(WithEntry(AnsiToUtf8(old), section, key, value));
-#else
-    text = WithEntry(old, section, key, value);
-#endif
-
+    // A line break would end the entry early and turn the rest into a line of its own.
+    for (const std::string_view name : {section, key, value})
+        if (name.find_first_of("\r\n") != std::string_view::npos)
+            return false;
     try {
-        TTextWriter writer(file);
-        writer.Write(text);
+        const std::filesystem::path target = FollowLinks(file);
+        // Another of our programs changing the file meanwhile would lose its change or ours.
+        const TFolderLock lock(target.parent_path());
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target, ec));
+        std::string empty;
+        const auto open = [&]() -> std::unique_ptr<TByteSource> {
+            if (!exists)
+                return std::make_unique<TMemoryByteSource>(empty);
+            return OpenSettings(target);  // a file that cannot be read is not rewritten
+        };
+
+        TTextWriter writer(target);
+#ifdef _WIN32
+        // The file stays in the ANSI code page, byte for byte, while that holds the value;
+        // otherwise it becomes UTF-16, which Windows' own profile functions read as well.
+        const auto ansi = Utf8ToAnsi(value);
+        if (exists && StartsAsUtf16(target)) {
+            const std::string old = Utf16TextToUtf8(ReadWholeFile(target));
+            writer.Write(Utf8ToUtf16Text(
+                InMemory([&] { return std::make_unique<TMemoryByteSource>(old); }, section, key, value)));
+        } else if (ansi) {
+            WriteWithEntry(open, section, key, *ansi, [&writer](std::string_view bytes) { writer.Write(bytes); });
+        } else {
+            const std::string old = exists ? AnsiToUtf8(ReadWholeFile(target)) : std::string();
+            writer.Write(Utf8ToUtf16Text(
+                InMemory([&] { return std::make_unique<TMemoryByteSource>(old); }, section, key, value)));
+        }
+#else
+        WriteWithEntry(open, section, key, value, [&writer](std::string_view bytes) { writer.Write(bytes); });
+#endif
         writer.Commit();
     } catch (const Exception&) {
         return false;

@@ -4,6 +4,7 @@
 #include "platform/InOutError.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <system_error>
@@ -18,12 +19,13 @@ namespace quorel {
 
 namespace {
 
+// A name of its own length: a target whose name is near the system's limit still has
+// room for a temporary file beside it.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
 {
-    static std::mt19937_64 random{std::random_device{}()};
-    std::filesystem::path name = ".";
-    name += target.filename().native();  // native: no conversion of the user's file name
-    name += ".tmp" + std::to_string(random() % 1000000000);
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    char name[32];
+    std::snprintf(name, sizeof name, ".quorel-%08x.tmp", static_cast<unsigned>(random()));
     return target.parent_path() / name;
 }
 
@@ -40,7 +42,23 @@ bool FlushToDisk(std::FILE* file)
 
 }  // namespace
 
-TTextWriter::TTextWriter(const std::filesystem::path& target) : target_(target)
+std::filesystem::path FollowLinks(std::filesystem::path path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(path, ec))
+            return path;
+        const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    errno = ELOOP;
+    throw EInOutError::FromErrno(path);
+}
+
+// The file the links lead to is replaced, and the links stay as the user made them.
+TTextWriter::TTextWriter(const std::filesystem::path& target) : target_(FollowLinks(target))
 {
     // Only a plain file can be replaced: a folder is refused as Windows refuses it, and a
     // device or pipe must not be renamed away.

@@ -10,7 +10,8 @@ namespace quorel {
 // Writes a text file so that the old file stays whole until the new one is complete:
 // the bytes go to a temporary file in the same folder, which Commit flushes to disk and
 // renames over the target. Without Commit, or when it fails, the temporary file is
-// removed and the target is untouched. Failures throw EInOutError.
+// removed and the target is untouched. A target that is a symbolic link stays one: the
+// file it leads to is replaced. Failures throw EInOutError.
 class TTextWriter {
 public:
     explicit TTextWriter(const std::filesystem::path& target);
@@ -34,5 +35,9 @@ private:
     std::FILE* file_ = nullptr;
     std::optional<std::filesystem::perms> permissions_;  // of the file replaced
 };
+
+// The file a chain of symbolic links ends at, whether or not it exists; the path itself
+// when it is no link. Throws EInOutError for a loop of links.
+std::filesystem::path FollowLinks(std::filesystem::path path);
 
 }  // namespace quorel

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace quorel {
@@ -37,6 +41,7 @@ TEST(ProfileString, ReadsAsTheWindowsProfileFunctionsDo)
         {"[Other]\r\nsource=elsewhere\r\n", "default"},
         {"source=before any section\r\n", "default"},
         {"", "default"},
+        {"\xEF\xBB\xBF[Files]\r\nsource=after a mark\r\n", "after a mark"},  // an editor's UTF-8 mark
     };
     TTempDir dir;
     for (const auto& c : cases) {
@@ -75,6 +80,9 @@ TEST(ProfileString, WriteChangesOnlyItsEntry)
         // A missing section goes at the end, after a blank line.
         {"[A]\nx=1\n", "[A]\nx=1\n\n[Files]\nsource=new\n"},
         {"[A]\r\nx=1", "[A]\r\nx=1\r\n\r\n[Files]\r\nsource=new\r\n"},
+        // An editor's UTF-8 mark stays, and hides no section.
+        {"\xEF\xBB\xBF[Files]\nsource=old\n", "\xEF\xBB\xBF[Files]\nsource=new\n"},
+        {"\xEF\xBB\xBF", "\xEF\xBB\xBF[Files]\r\nsource=new\r\n"},
     };
     TTempDir dir;
     for (const auto& c : cases) {
@@ -94,6 +102,60 @@ TEST(ProfileString, FailedWriteLeavesNothingBehind)
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder.ini"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
+
+// A line break would cut the value and turn its rest into a line of its own, even a section.
+TEST(ProfileString, AValueWithALineBreakIsNotWritten)
+{
+    TTempDir dir;
+    const std::string before = "[Files]\r\nsource=old\r\n";
+    const auto file = dir.Write("x.ini", before);
+    for (const char* value : {"a\nb", "a\rb", "log.adi\r\n[Other]\r\nx=1"}) {
+        EXPECT_FALSE(WriteProfileValue("Files", "source", value, file)) << value;
+        EXPECT_EQ(ReadBytes(file), before);
+    }
+    EXPECT_THROW(TIniFile(file).WriteString("Files", "source", "a\nb"), EIniFileException);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+#ifndef _WIN32
+TEST(ProfileString, LinksLeadToTheFileAndSpecialFilesAreNeitherReadNorReplaced)
+{
+    TTempDir dir;
+    std::filesystem::create_directory(dir.Path() / "real");
+    const auto file = dir.Write("real/x.ini", "[Files]\r\nsource=old\r\n");
+    std::filesystem::create_symlink("real/x.ini", dir.Path() / "link.ini");
+    ASSERT_TRUE(WriteProfileValue("Files", "source", "new", dir.Path() / "link.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "link.ini"));
+    EXPECT_EQ(ReadBytes(file), "[Files]\r\nsource=new\r\n");
+
+    // Reading a FIFO would wait for a writer for ever; the default comes at once.
+    const auto fifo = dir.Path() / "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& special : {fifo, std::filesystem::path("/dev/zero")}) {
+        EXPECT_EQ(ReadProfileValue("Files", "Source", "default", 2048, special), "default") << special;
+        EXPECT_FALSE(WriteProfileValue("Files", "source", "new", special)) << special;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// Two programs saving different sections at once: neither loses the other's.
+TEST(ProfileString, WritersAtTheSameTimeKeepEachOthersChanges)
+{
+    TTempDir dir;
+    const auto file = dir.Path() / "x.ini";
+    constexpr int kWrites = 100;
+    const auto writer = [&](std::string section) {
+        for (int i = 0; i < kWrites; ++i)
+            EXPECT_TRUE(WriteProfileValue(section, "key" + std::to_string(i), "x", file));
+    };
+    std::thread a(writer, "A"), b(writer, "B");
+    a.join();
+    b.join();
+    for (const char* section : {"A", "B"})
+        for (int i = 0; i < kWrites; ++i)
+            ASSERT_EQ(ReadProfileValue(section, "key" + std::to_string(i), "lost", 2048, file), "x") << section << i;
+}
+#endif
 
 TEST(Settings, LiveBesideTheExecutable)
 {

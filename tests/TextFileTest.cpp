@@ -281,6 +281,40 @@ TEST(TextWriter, TheReplacementKeepsTheFilesMode)
 }
 #endif
 
+#ifndef _WIN32
+TEST(TextWriter, ReplacesWhatALinkLeadsToAndKeepsTheLink)
+{
+    TTempDir dir;
+    std::filesystem::create_directory(dir.Path() / "real");
+    const auto file = dir.Write("real/list.txt", "old");
+    // A relative link to an absolute one to the file; and a link to a file not yet made.
+    std::filesystem::create_symlink(file, dir.Path() / "absolute.txt");
+    std::filesystem::create_symlink("absolute.txt", dir.Path() / "relative.txt");
+    std::filesystem::create_symlink("real/new.txt", dir.Path() / "dangling.txt");
+    for (const char* link : {"relative.txt", "dangling.txt"}) {
+        TTextWriter writer(dir.Path() / link);
+        writer.WriteLine(link);
+        writer.Commit();
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / link));
+        EXPECT_EQ(ReadBytes(dir.Path() / link), std::string(link) + "\r\n");
+    }
+    EXPECT_EQ(ReadBytes(file), "relative.txt\r\n");
+    EXPECT_EQ(FolderEntries(dir.Path() / "real").size(), 2u);
+}
+
+// The temporary file's name does not grow with the target's.
+TEST(TextWriter, ANameAtTheSystemsLimitCanBeReplaced)
+{
+    TTempDir dir;
+    const std::string name = std::string(251, 'n') + ".txt";
+    const auto file = dir.Write(name, "old");
+    TTextWriter writer(file);
+    writer.WriteLine("new");
+    writer.Commit();
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+}
+#endif
+
 // Renaming over a file replaces it whether or not it is read-only, on POSIX and in wine.
 TEST(TextWriter, AReadOnlyFileIsRefused)
 {
