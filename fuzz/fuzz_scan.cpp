@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace quorel;
     if (size == 0)
         return 0;
-    // The first byte picks the switches and the reader's buffer size, so that buffer edges
-    // fall everywhere.
+    // The first byte picks the switches and the reader's buffer and part sizes, so that
+    // buffer edges and cuts of long lines fall everywhere.
     const unsigned control = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
@@ -37,14 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     filter.paper = control & 1;
     filter.lotw = control & 2;
     filter.eqsl = control & 4;
-    TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), 1 + (control >> 3));
+    TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), 1 + (control >> 3), 64 + (control >> 3) * 3);
     TIotaTally tally;
     testing::TRecordingHost host;
+    host.position = 0;
     const TScanOutcome outcome = ScanAdifText(reader, filter, tally, host);
 
     const auto expected = testing::NaiveScan(bytes, {filter.paper, filter.lotw, filter.eqsl});
     Check((outcome == TScanOutcome::Completed) == expected.headerFound);
-    Check(host.pumps == static_cast<std::int64_t>(expected.recordLines));
+    Check(host.position == static_cast<std::int64_t>(expected.recordLines));
     for (const TContinent c : AllContinents) {
         const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
         Check(tally.Items(c) == std::vector<std::string>(want.begin(), want.end()));

@@ -41,7 +41,7 @@ ctest --test-dir build/sanitize --output-on-failure --no-tests=error
 echo "== fuzzing, ${fuzz_seconds}s per target"
 for target in build/sanitize/fuzz/fuzz_*; do
   corpus=$(mktemp -d)
-  "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" fuzz/seeds 2>&1 | tail -n 12
+  "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "fuzz/seeds/$(basename "$target")" 2>&1 | tail -n 12
   rm -rf "$corpus"
 done
 echo "all tests passed"

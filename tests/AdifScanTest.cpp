@@ -261,8 +261,9 @@ TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
              std::filesystem::rename(file.string() + ".new", file);
          }},
     };
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, changeFile] : changes) {
         SCOPED_TRACE(what);
+        const auto& change = changeFile;  // clang before 16 cannot capture a structured binding
         TTempDir dir;
         const auto file = dir.Write("log.adi", log);
         TIotaTally tally;
