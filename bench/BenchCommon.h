@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace quorel::bench {
 
@@ -35,9 +38,8 @@ inline std::filesystem::path LogFile(const TLogShape& shape)
 }
 
 // The whole scan by the engine alone, with no windows: the yardstick of the others.
-inline void EngineScan(benchmark::State& state, TLogShape shape)
+inline void EngineScan(benchmark::State& state, std::filesystem::path file)
 {
-    const auto file = LogFile(shape);
     TFixedQslFilter filter;
     TIotaTally tally;
     for (auto _ : state) {
@@ -48,6 +50,46 @@ inline void EngineScan(benchmark::State& state, TLogShape shape)
     }
     state.counters["references"] = static_cast<double>(tally.Total());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
+}
+
+// Many distinct European references in no order, as a log of junk may hold them: the
+// four characters after "EU" run through 2^24 values in a scrambled order.
+inline std::vector<std::string> DistinctReferences(std::size_t count)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
+    std::vector<std::string> references;
+    references.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t n = (i * 2654435761u) & 0xffffff;  // odd factor: a bijection on 24 bits
+        references.push_back("EU" + std::string{kDigits[n >> 18], kDigits[(n >> 12) & 63], kDigits[(n >> 6) & 63],
+                                                kDigits[n & 63]});
+    }
+    return references;
+}
+
+// The same count of one reference, again and again.
+inline std::vector<std::string> RepeatedReference(std::size_t count)
+{
+    return std::vector<std::string>(count, "EU-005");
+}
+
+// A log of one short confirmed record per reference, written once and kept.
+inline std::filesystem::path ReferenceLog(const std::string& name, const std::vector<std::string>& references)
+{
+    const auto folder = DataFolder();
+    const auto file = folder / (name + ".adi");
+    if (!std::filesystem::exists(file)) {
+        std::filesystem::create_directories(folder);
+        const auto partial = folder / (name + ".partial");
+        {
+            std::ofstream out(partial, std::ios::binary);
+            out << "<EOH>\r\n";
+            for (const std::string& reference : references)
+                out << "<QSL_RCVD:1>Y<IOTA:6>" << reference << "<EOR>\r\n";
+        }
+        std::filesystem::rename(partial, file);
+    }
+    return file;
 }
 
 // The body of a benchmark program's main, once its benchmarks are registered.

@@ -70,10 +70,17 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
 
 void RegisterAll()
 {
+    // Many distinct references against as many repeats of one, the listing window open.
+    constexpr std::size_t kReferences = 300000;
+    for (const auto& [name, references] : {std::pair("distinct-300000", DistinctReferences(kReferences)),
+                                           std::pair("repeats-300000", RepeatedReference(kReferences))})
+        benchmark::RegisterBenchmark((std::string("start/") + name).c_str(), StartCommand,
+                                     ReferenceLog(name, references), "IOTA statistic is ready!")
+            ->Unit(benchmark::kMillisecond);
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine}) {
         const TLogShape shape{layout, TEnding::CrLf, 1000000, 1};
         const std::string name = ShapeName(shape);
-        benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, shape)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, LogFile(shape))->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("start/" + name).c_str(), StartCommand, LogFile(shape),
                                      "IOTA statistic is ready!")
             ->Unit(benchmark::kMillisecond);

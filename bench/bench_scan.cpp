@@ -61,8 +61,32 @@ void ReadLines(benchmark::State& state, TLogShape shape)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
 }
 
+// The tally alone: many distinct references against as many repeats of one.
+void Tally(benchmark::State& state, std::vector<std::string> references)
+{
+    for (auto _ : state) {
+        TIotaTally tally;
+        for (const std::string& reference : references)
+            tally.AddReference(TContinent::EU, reference);
+        benchmark::DoNotOptimize(tally.Total());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * references.size()));
+}
+
 void RegisterAll()
 {
+    constexpr std::size_t kReferences = 300000;
+    benchmark::RegisterBenchmark("tally/distinct-300000", Tally, DistinctReferences(kReferences))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("tally/repeats-300000", Tally, RepeatedReference(kReferences))
+        ->Unit(benchmark::kMillisecond);
+    // The same through a scan of a log of one short record per reference.
+    benchmark::RegisterBenchmark("scan/distinct-300000", EngineScan,
+                                 ReferenceLog("distinct-300000", DistinctReferences(kReferences)))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("scan/repeats-300000", EngineScan,
+                                 ReferenceLog("repeats-300000", RepeatedReference(kReferences)))
+        ->Unit(benchmark::kMillisecond);
     const std::vector<std::size_t> sizes = {10000, 100000, 1000000};
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine})
         for (const TEnding ending : {TEnding::CrLf, TEnding::Lf, TEnding::Cr})
@@ -73,7 +97,7 @@ void RegisterAll()
                 benchmark::RegisterBenchmark(("count/" + name).c_str(), CountLines, shape)
                     ->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark(("read/" + name).c_str(), ReadLines, shape)->Unit(benchmark::kMillisecond);
-                benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, shape)
+                benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, LogFile(shape))
                     ->Unit(benchmark::kMillisecond);
             }
 }

@@ -207,6 +207,8 @@ void TForm1::SetScanRunning(bool running)
 
 void TForm1::TallyCleared()
 {
+    additionsNotShown_ = 0;
+    countChanged_.fill(false);
     ZeroCounts();
 }
 
@@ -217,11 +219,28 @@ void TForm1::ZeroCounts()
     SetCaption(*Label17, QStringLiteral("0"));
 }
 
+// Setting a label's text measures it again, which costs more than reading a reference:
+// the labels catch up when the scan next lets events run, which is also when they are
+// painted, once for all the additions since.
 void TForm1::ReferenceAdded(TContinent continent, std::size_t, std::string_view)
 {
-    SetCaption(*countLabels_[ContinentNumber(continent) - 1], QString::number(tally_.Count(continent)));
+    countChanged_[static_cast<std::size_t>(ContinentNumber(continent) - 1)] = true;
+    if (additionsNotShown_++ == 0)
+        QMetaObject::invokeMethod(this, &TForm1::ShowAdditions, Qt::QueuedConnection);
+}
+
+void TForm1::ShowAdditions()
+{
+    for (const TContinent c : AllContinents) {
+        const auto i = static_cast<std::size_t>(ContinentNumber(c) - 1);
+        if (countChanged_[i])
+            SetCaption(*countLabels_[i], QString::number(tally_.Count(c)));
+    }
+    countChanged_.fill(false);
     // The total counts additions: read back and increased, not summed from the lists.
-    SetCaption(*Label17, QString::number(Label17->text().toLongLong() + 1));
+    if (additionsNotShown_ > 0)
+        SetCaption(*Label17, QString::number(Label17->text().toLongLong() + additionsNotShown_));
+    additionsNotShown_ = 0;
 }
 
 }  // namespace quorel

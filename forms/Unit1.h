@@ -82,11 +82,15 @@ private:
 
     void TallyCleared() override;
     void ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference) override;
+    void ShowAdditions();
 
     TIotaTally& tally_;
     TForm2* listing_ = nullptr;
     TSwitches switches_{*this};
     std::array<QLabel*, 7> countLabels_{};
+    // Additions the labels do not show yet, and which continents' counts they changed.
+    std::int64_t additionsNotShown_ = 0;
+    std::array<bool, 7> countChanged_{};
     std::unique_ptr<TQtScanHost> scanHost_;  // made once its controls exist
 };
 

@@ -34,8 +34,11 @@ TForm2::TForm2(TApplication& application, TIotaTally& tally, const QLineEdit& so
     : TForm(application), tally_(tally), sourcePath_(sourcePath)
 {
     CreateControls();
-    for (const TContinent c : AllContinents)
-        lists_[ContinentNumber(c) - 1] = &FindControl<QListWidget>(QStringLiteral("listbox%1").arg(ContinentNumber(c)));
+    for (const TContinent c : AllContinents) {
+        auto& list = FindControl<QListView>(QStringLiteral("listbox%1").arg(ContinentNumber(c)));
+        lists_[ContinentNumber(c) - 1] = new TReferenceListModel(tally_, c, &list);
+        list.setModel(lists_[ContinentNumber(c) - 1]);
+    }
     tally_.AddObserver(*this);
     OnClick(Button1, &TForm2::Button1Click);
     OnClick(Button2, &TForm2::Button2Click);
@@ -75,7 +78,7 @@ void TForm2::CreateControls()
         countLabel->setPalette(navy);
         countLabel->setAccessibleName(name + QStringLiteral(" count"));
         SetCaption(*countLabel, QStringLiteral("0"));
-        auto* list = Make<QListWidget>(this, QStringLiteral("ListBox%1").arg(i + 1), kListPlaces[i].left,
+        auto* list = Make<QListView>(this, QStringLiteral("ListBox%1").arg(i + 1), kListPlaces[i].left,
                                        kListPlaces[i].top, 120, 170);
         list->setItemDelegate(new TFixedRowHeight(list));
         list->setUniformItemSizes(true);
@@ -94,15 +97,15 @@ void TForm2::CreateControls()
 
 void TForm2::FormCreate()
 {
-    for (QListWidget* list : lists_)
-        list->clear();
+    for (TReferenceListModel* list : lists_)
+        list->Clear();
 }
 
 void TForm2::CopyCounts()
 {
     for (const TContinent c : AllContinents) {
         const int n = ContinentNumber(c);
-        SetCaption(FindControl<QLabel>(QStringLiteral("label%1").arg(n + 8)), QString::number(lists_[n - 1]->count()));
+        SetCaption(FindControl<QLabel>(QStringLiteral("label%1").arg(n + 8)), QString::number(tally_.Count(c)));
     }
 }
 
@@ -146,15 +149,13 @@ void TForm2::Button2Click()
 
 void TForm2::TallyCleared()
 {
-    for (QListWidget* list : lists_)
-        list->clear();
+    for (TReferenceListModel* list : lists_)
+        list->Clear();
 }
 
-void TForm2::ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference)
+void TForm2::ReferenceAdded(TContinent continent, std::size_t index, std::string_view)
 {
-    // The references' bytes, one character each: no character set is assumed.
-    lists_[ContinentNumber(continent) - 1]->insertItem(
-        static_cast<int>(index), QString::fromLatin1(reference.data(), static_cast<qsizetype>(reference.size())));
+    lists_[ContinentNumber(continent) - 1]->RowAdded(index);
 }
 
 }  // namespace quorel

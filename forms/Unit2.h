@@ -1,10 +1,11 @@
 #pragma once
 
+#include "forms/ReferenceListModel.h"
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <array>
@@ -40,7 +41,7 @@ private:
 
     TIotaTally& tally_;
     const QLineEdit& sourcePath_;
-    std::array<QListWidget*, 7> lists_{};
+    std::array<TReferenceListModel*, 7> lists_{};
 };
 
 }  // namespace quorel

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "statistic/Continent.h"
+#include "statistic/SortedReferences.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorel {
@@ -31,29 +33,31 @@ public:
     // False, and nothing changes, when the continent's list already holds an equal entry.
     bool AddReference(TContinent continent, std::string_view reference);
 
-    std::size_t Count(TContinent continent) const { return List(continent).items.size(); }
-    const std::vector<std::string>& Items(TContinent continent) const { return List(continent).items; }
+    std::size_t Count(TContinent continent) const { return List(continent).Size(); }
+    // The entry at `index` of the continent's list, below Count.
+    std::string_view Item(TContinent continent, std::size_t index) const { return List(continent).At(index); }
+    std::vector<std::string> Items(TContinent continent) const;
+    // Calls `visit` with each entry of the continent's list in order.
+    template <class Visit>
+    void ForEachItem(TContinent continent, Visit&& visit) const
+    {
+        List(continent).ForEach(std::forward<Visit>(visit));
+    }
     std::size_t Total() const noexcept { return total_; }
 
     void AddObserver(TTallyObserver& observer);
     void RemoveObserver(TTallyObserver& observer);
 
 private:
-    struct TList {
-        std::vector<std::string> items;
-        // Beside each item its sort key (see SortKey): a scan looks up every confirmed
-        // reference, and comparing numbers is far cheaper than comparing strings.
-        std::vector<std::uint64_t> keys;
-    };
-    const TList& List(TContinent c) const { return lists_[static_cast<std::size_t>(ContinentNumber(c) - 1)]; }
-    TList& List(TContinent c) { return lists_[static_cast<std::size_t>(ContinentNumber(c) - 1)]; }
+    const TSortedReferences& List(TContinent c) const
+    {
+        return lists_[static_cast<std::size_t>(ContinentNumber(c) - 1)];
+    }
+    TSortedReferences& List(TContinent c) { return lists_[static_cast<std::size_t>(ContinentNumber(c) - 1)]; }
 
-    std::array<TList, 7> lists_;
+    std::array<TSortedReferences, 7> lists_;
     std::size_t total_ = 0;
     std::vector<TTallyObserver*> observers_;
 };
-
-// Orders byte strings as the tally does: by their ASCII upper-case bytes, unsigned.
-bool ReferenceLess(std::string_view a, std::string_view b) noexcept;
 
 }  // namespace quorel

@@ -8,10 +8,10 @@ std::string ListingText(const TIotaTally& tally)
 {
     std::string text;
     for (const TContinent continent : AllContinents) {
-        for (const std::string& entry : tally.Items(continent)) {
+        tally.ForEachItem(continent, [&text](std::string_view entry) {
             text += entry;
             text += "\r\n";
-        }
+        });
         text += "\r\n";
     }
     return text;

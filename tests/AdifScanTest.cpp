@@ -23,8 +23,10 @@ using testing::TTempDir;
 Strings AllReferences(const TIotaTally& tally)
 {
     Strings all;
-    for (const TContinent c : AllContinents)
-        all.insert(all.end(), tally.Items(c).begin(), tally.Items(c).end());
+    for (const TContinent c : AllContinents) {
+        const Strings items = tally.Items(c);
+        all.insert(all.end(), items.begin(), items.end());
+    }
     return all;
 }
 

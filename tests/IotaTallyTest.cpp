@@ -86,15 +86,24 @@ TEST(IotaTally, AgreesWithAnOrderedSetOnAnyBytes)
 {
     // Entries of any length and byte, many sharing long prefixes, against a set with the
     // tally's own order.
+    // Enough of them that the tally's runs split many times over.
     std::mt19937 random(3);
     const std::string alphabet("aAb\0\xff", 5);
     TIotaTally tally;
+    TLog log;
+    tally.AddObserver(log);
     std::set<std::string, decltype(&ReferenceLess)> expected(&ReferenceLess);
     for (int i = 0; i < 5000; ++i) {
         std::string entry(random() % 11, 'a');
         for (char& c : entry)
             c = alphabet[random() % alphabet.size()];
-        ASSERT_EQ(tally.AddReference(TContinent::OC, entry), expected.insert(entry).second) << entry;
+        const auto [at, added] = expected.insert(entry);
+        ASSERT_EQ(tally.AddReference(TContinent::OC, entry), added) << entry;
+        if (added) {
+            const auto index = static_cast<std::size_t>(std::distance(expected.begin(), at));
+            ASSERT_EQ(log.seen.back(), "OC@" + std::to_string(index) + ":" + entry);
+            ASSERT_EQ(tally.Item(TContinent::OC, index), entry);
+        }
     }
     const Strings& items = tally.Items(TContinent::OC);
     ASSERT_EQ(items.size(), expected.size());

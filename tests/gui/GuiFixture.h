@@ -58,17 +58,21 @@ protected:
     void TearDown() override { app.reset(); }
 
     QLabel& Label(TForm& form, int number) { return form.FindControl<QLabel>(QStringLiteral("Label%1").arg(number)); }
-    QListWidget& List(int number) { return form2->FindControl<QListWidget>(QStringLiteral("ListBox%1").arg(number)); }
+    QListView& List(int number) { return form2->FindControl<QListView>(QStringLiteral("ListBox%1").arg(number)); }
+    // The entries the list shows once its pending events are handled.
     QStringList Items(int number)
     {
+        app->ProcessMessages();
+        const QAbstractItemModel& model = *List(number).model();
         QStringList items;
-        for (int i = 0; i < List(number).count(); ++i)
-            items << List(number).item(i)->text();
+        for (int row = 0; row < model.rowCount(); ++row)
+            items << model.data(model.index(row, 0)).toString();
         return items;
     }
     // The seven counts and the total of the main window.
     QStringList Counts()
     {
+        app->ProcessMessages();  // the labels catch up with the tally there
         QStringList counts;
         for (int n = 9; n <= 15; ++n)
             counts << Label(*form1, n).text();

@@ -22,7 +22,7 @@ TEST_F(ListingTest, DetailsBeforeAnyScanShowsEmptyListsAndZeroCounts)
     EXPECT_EQ(form2->windowTitle(), "IOTA listing");
     EXPECT_EQ(ListingCounts(), QStringList(7, "0"));
     for (int n = 1; n <= 7; ++n)
-        EXPECT_EQ(List(n).count(), 0);
+        EXPECT_TRUE(Items(n).isEmpty());
     EXPECT_FALSE(form2->isModal());
 }
 
@@ -58,8 +58,7 @@ TEST_F(ListingTest, ShowsReferenceBytesOneToOne)
     StartProgram();
     SetSource(dir.Write("log.adi", "<eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-\xe9\xff\x01<EOR>\r\n"));
     form1->Button4->click();
-    ASSERT_EQ(List(4).count(), 1);
-    EXPECT_EQ(List(4).item(0)->text(), QString::fromLatin1("EU-\xe9\xff\x01"));
+    EXPECT_EQ(Items(4), QStringList(QString::fromLatin1("EU-\xe9\xff\x01")));
 }
 
 TEST_F(ListingTest, ExitAndTheCloseBoxOnlyHideIt)

@@ -15,7 +15,7 @@ TEST_F(GuiTest, StartsWithZeroCountsHiddenProgressAndFocusOnStart)
     EXPECT_TRUE(form1->ProgressBar1->isHidden());
     EXPECT_TRUE(form2->isHidden());
     for (int n = 1; n <= 7; ++n)
-        EXPECT_EQ(List(n).count(), 0);
+        EXPECT_TRUE(Items(n).isEmpty());
     form1->show();
     EXPECT_EQ(form1->focusWidget(), form1->Button4);
     EXPECT_EQ(form1->windowTitle(), "Quorel");

@@ -22,7 +22,8 @@ TEST_F(GuiTest, StartShowsTheCountsAsTheyGrowAndReportsReady)
     });
     form1->Button4->click();
 
-    EXPECT_EQ(totals, QStringList({"1", "2", "3"}));
+    // The total grows during the scan: the events of each line show the additions before it.
+    EXPECT_EQ(totals, QStringList({"0", "1", "2"}));
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(Counts(), kScanned);
     EXPECT_EQ(Items(4), QStringList({"EU-005", "EU-123"}));

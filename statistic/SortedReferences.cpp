@@ -1,0 +1,159 @@
+#include "statistic/SortedReferences.h"
+
+#include "platform/Ascii.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace quorel {
+
+namespace {
+
+// Runs are split in two when they reach this length: long enough that the runs stay few,
+// short enough that making room in one costs little.
+constexpr std::size_t kLongestRun = 256;
+
+// The first seven bytes upper-cased, big end first, then the length up to 8. Keys order
+// as ReferenceLess does wherever they differ; equal keys mean equal entries unless both
+// are longer than seven bytes, which only the full comparison can tell apart.
+std::uint64_t SortKey(std::string_view reference) noexcept
+{
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 7; ++i)
+        key = (key << 8) | (i < reference.size() ? static_cast<unsigned char>(AsciiUpper(reference[i])) : 0u);
+    return (key << 8) | std::min<std::size_t>(reference.size(), 8);
+}
+
+}  // namespace
+
+bool ReferenceLess(std::string_view a, std::string_view b) noexcept
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(AsciiUpper(a[i]));
+        const auto y = static_cast<unsigned char>(AsciiUpper(b[i]));
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+bool TSortedReferences::Less(std::uint64_t a, TText textA, std::uint64_t b, TText textB) const noexcept
+{
+    if (a != b)
+        return a < b;
+    return textA.size >= 8 && textB.size >= 8 && ReferenceLess(Text(textA), Text(textB));
+}
+
+std::optional<std::size_t> TSortedReferences::Insert(std::string_view reference)
+{
+    // Appended first so that comparisons can read it; taken back when it is no news.
+    const std::uint64_t key = SortKey(reference);
+    const TText text{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(reference.size())};
+    text_.append(reference);
+    if (order_.empty()) {
+        runs_.emplace_back();
+        order_.push_back(0);
+        lastKeys_.push_back(0);
+        counts_.push_back(0);
+    }
+    const auto less = [&](std::uint64_t keyA, TText textA, std::uint64_t keyB, TText textB) {
+        return Less(keyA, textA, keyB, textB);
+    };
+    // The first run whose last entry is not below the new one, or else the last run. The
+    // keys alone decide unless they are equal.
+    const std::size_t last = order_.size() - 1;
+    std::size_t place = static_cast<std::size_t>(
+        std::lower_bound(lastKeys_.begin(), lastKeys_.begin() + static_cast<std::ptrdiff_t>(last), key) -
+        lastKeys_.begin());
+    while (place < last && lastKeys_[place] == key) {
+        const TRun& run = runs_[order_[place]];
+        if (!less(run.keys.back(), run.texts.back(), key, text))
+            break;
+        ++place;
+    }
+    TRun& run = runs_[order_[place]];
+    auto at = static_cast<std::size_t>(std::lower_bound(run.keys.begin(), run.keys.end(), key) - run.keys.begin());
+    while (at < run.keys.size() && run.keys[at] == key && less(key, run.texts[at], key, text))
+        ++at;
+    if (at < run.keys.size() && run.keys[at] == key && !less(key, text, key, run.texts[at])) {
+        text_.resize(text.offset);
+        return std::nullopt;
+    }
+    run.keys.insert(run.keys.begin() + static_cast<std::ptrdiff_t>(at), key);
+    run.texts.insert(run.texts.begin() + static_cast<std::ptrdiff_t>(at), text);
+    lastKeys_[place] = run.keys.back();
+    ++size_;
+    const std::size_t position = CountBefore(place) + at;
+    AddToCount(place, 1);
+    if (run.keys.size() >= kLongestRun)
+        Split(place);
+    return position;
+}
+
+std::string_view TSortedReferences::At(std::size_t position) const
+{
+    // Down the Fenwick tree to the run holding the position.
+    std::size_t place = 0;
+    for (std::size_t step = std::bit_floor(counts_.size()); step != 0; step /= 2) {
+        if (place + step <= counts_.size() && static_cast<std::size_t>(counts_[place + step - 1]) <= position) {
+            place += step;
+            position -= static_cast<std::size_t>(counts_[place - 1]);
+        }
+    }
+    return Text(runs_[order_[place]].texts[position]);
+}
+
+void TSortedReferences::Clear()
+{
+    text_.clear();
+    runs_.clear();
+    order_.clear();
+    lastKeys_.clear();
+    counts_.clear();
+    size_ = 0;
+}
+
+// The run at `place` gives its upper half to a new run after it.
+void TSortedReferences::Split(std::size_t place)
+{
+    TRun& full = runs_[order_[place]];
+    const auto half = static_cast<std::ptrdiff_t>(full.keys.size() / 2);
+    TRun upper{{full.keys.begin() + half, full.keys.end()}, {full.texts.begin() + half, full.texts.end()}};
+    full.keys.resize(static_cast<std::size_t>(half));
+    full.texts.resize(static_cast<std::size_t>(half));
+    const auto after = static_cast<std::ptrdiff_t>(place) + 1;
+    lastKeys_[place] = full.keys.back();
+    lastKeys_.insert(lastKeys_.begin() + after, upper.keys.back());
+    runs_.push_back(std::move(upper));
+    order_.insert(order_.begin() + after, static_cast<std::uint32_t>(runs_.size() - 1));
+    RebuildCounts();
+}
+
+// Node k of the tree (from 1) is counts_[k - 1] and sums the runs at places
+// k - lowbit(k) to k - 1.
+void TSortedReferences::RebuildCounts()
+{
+    counts_.assign(order_.size(), 0);
+    for (std::size_t k = 1; k <= counts_.size(); ++k) {
+        counts_[k - 1] += static_cast<std::int64_t>(runs_[order_[k - 1]].keys.size());
+        if (const std::size_t parent = k + (k & (~k + 1)); parent <= counts_.size())
+            counts_[parent - 1] += counts_[k - 1];
+    }
+}
+
+void TSortedReferences::AddToCount(std::size_t place, std::int64_t delta)
+{
+    for (std::size_t k = place + 1; k <= counts_.size(); k += k & (~k + 1))
+        counts_[k - 1] += delta;
+}
+
+std::size_t TSortedReferences::CountBefore(std::size_t place) const
+{
+    std::int64_t sum = 0;
+    for (; place > 0; place &= place - 1)
+        sum += counts_[place - 1];
+    return static_cast<std::size_t>(sum);
+}
+
+}  // namespace quorel
