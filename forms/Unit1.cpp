@@ -68,7 +68,7 @@ void TForm1::CreateControls()
 
     Label8 = Make<QLabel>(this, "Label8", 24, 8, 80, 13);
     SetCaption(*Label8, QStringLiteral("Source ADIF file:"));
-    Edit1 = Make<QLineEdit>(this, "Edit1", 24, 24, 297, 21);
+    Edit1 = Make<TEdit>(this, "Edit1", 24, 24, 297, 21);
     Edit1->setAccessibleName(QStringLiteral("Source ADIF file"));
     Button1 = Button(Make<QPushButton>(this, "Button1", 344, 24, 75, 25), "Browse");
 
@@ -126,7 +126,7 @@ void TForm1::FormCreate()
 {
     ZeroCounts();
     ProgressBar1->hide();
-    Edit1->setText(FromNative8Bit(ReadSourcePath(Application().ExeName())));
+    Edit1->SetText(ReadSourcePath(Application().ExeName()));
 }
 
 // Browse
@@ -175,7 +175,7 @@ void TForm1::Button4Click()
         }
     } reenable{*this, startHadFocus, focusWidget()};
     scanHost_->BeginScan();
-    scan(ToNative8Bit(Edit1->text()), switches_, tally_, *scanHost_);
+    scan(Edit1->Text(), switches_, tally_, *scanHost_);
 }
 
 // Details
@@ -195,7 +195,7 @@ void TForm1::FormCloseQuery(bool& canClose)
 
 void TForm1::WriteSettings()
 {
-    WriteSourcePath(Application().ExeName(), ToNative8Bit(Edit1->text()));
+    WriteSourcePath(Application().ExeName(), Edit1->Text());
 }
 
 void TForm1::SetScanRunning(bool running)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/Edit.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/QtScanHost.h"
 #include "statistic/IotaTally.h"
@@ -9,7 +10,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -34,7 +34,7 @@ public:
     // The controls that the handlers use; all of them, the continents' labels too, can
     // be found by their names.
     QLabel* Label8;
-    QLineEdit* Edit1;
+    TEdit* Edit1;
     QPushButton* Button1;  // Browse
     QFrame* Panel1;
     QPushButton* Button4;  // Start

@@ -30,7 +30,7 @@ constexpr TPlace kCountPlaces[] = {{112, 8}, {240, 8}, {368, 8}, {496, 8}, {112,
 
 }  // namespace
 
-TForm2::TForm2(TApplication& application, TIotaTally& tally, const QLineEdit& sourcePath)
+TForm2::TForm2(TApplication& application, TIotaTally& tally, const TEdit& sourcePath)
     : TForm(application), tally_(tally), sourcePath_(sourcePath)
 {
     CreateControls();
@@ -119,7 +119,7 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     for (;;) {
-        const std::filesystem::path source = ToPath(sourcePath_.text());
+        const std::filesystem::path source = PathFromNative(sourcePath_.Text());
         SaveDialog1.fileName = FromPath(std::filesystem::path(source.filename()).replace_extension(".txt"));
         SaveDialog1.filter = QStringLiteral("Text files|*.TXT|All files|*.*");
         SaveDialog1.filterIndex = 1;

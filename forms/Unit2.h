@@ -1,10 +1,10 @@
 #pragma once
 
 #include "forms/ReferenceListModel.h"
+#include "platform/qt/Edit.h"
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
 
-#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 
@@ -18,7 +18,7 @@ class TForm2 final : public TForm, private TTallyObserver {
 public:
     // `sourcePath` is the main window's source path, from which Save to file suggests a name
     // and a folder.
-    TForm2(TApplication& application, TIotaTally& tally, const QLineEdit& sourcePath);
+    TForm2(TApplication& application, TIotaTally& tally, const TEdit& sourcePath);
     ~TForm2() override;
 
     // Details: each count label takes its list's count.
@@ -40,7 +40,7 @@ private:
     void ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference) override;
 
     TIotaTally& tally_;
-    const QLineEdit& sourcePath_;
+    const TEdit& sourcePath_;
     std::array<TReferenceListModel*, 7> lists_{};
 };
 

@@ -15,6 +15,8 @@ std::filesystem::path SettingsPath(const std::filesystem::path& executable)
 
 std::string ReadSourcePath(const std::filesystem::path& executable)
 {
+    if (executable.empty())
+        return {};  // the working folder is not the program's
     const std::filesystem::path file = SettingsPath(executable);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
@@ -24,6 +26,8 @@ std::string ReadSourcePath(const std::filesystem::path& executable)
 
 void WriteSourcePath(const std::filesystem::path& executable, std::string_view sourcePath)
 {
+    if (executable.empty())
+        throw EIniFileException("Unable to write to " + SettingsPath(executable).string());
     TIniFile(SettingsPath(executable)).WriteString(kSection, "source", sourcePath);
 }
 

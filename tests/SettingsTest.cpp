@@ -188,6 +188,20 @@ TEST(Settings, UnwritableFileNamesItself)
     }
 }
 
+// Without the program's own path there is no settings file, and never one in the
+// working folder instead.
+TEST(Settings, AnUnknownExecutableHasNone)
+{
+    TTempDir dir;
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    dir.Write("quorel.ini", "[Files]\r\nsource=working folder\r\n");
+    EXPECT_EQ(ReadSourcePath({}), "");
+    EXPECT_THROW(WriteSourcePath({}, "x"), EIniFileException);
+    std::filesystem::current_path(working);
+    EXPECT_EQ(ReadBytes(dir.Path() / "quorel.ini"), "[Files]\r\nsource=working folder\r\n");
+}
+
 #ifdef _WIN32
 std::string Utf16LittleEndian(std::u16string_view text)
 {

@@ -1,5 +1,6 @@
 #include "platform/qt/Application.h"
 
+#include "platform/ExecutablePath.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/NativeText.h"
 #include "platform/qt/QtDialogs.h"
@@ -21,7 +22,8 @@ TApplication::TApplication(int& argc, char** argv)
     loop_ = std::make_unique<QEventLoop>();
     qtDialogs_ = std::make_unique<TQtDialogs>();
     dialogs_ = qtDialogs_.get();
-    exeName_ = ToPath(QCoreApplication::applicationFilePath());
+    // From the system, not from Qt: Qt's text of a name that is not UTF-8 is not the name.
+    exeName_ = ExecutablePath();
     // Logging off or shutting down closes the main window, so that its close query runs.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, loop_.get(), [this] {
         if (TForm* main = MainForm())

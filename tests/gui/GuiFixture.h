@@ -25,6 +25,9 @@ inline constexpr char kLog[] = "Made by hand\r\n<ADIF_VER:5>2.2.0 <EOH>\r\n"
                                "<CALL:4>K3AB<EQSL_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>\r\n"
                                "<CALL:4>K4AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
 
+// The seven counts and the total after a scan of kLog with the default switches.
+inline const QStringList kScanned = {"0", "0", "0", "2", "1", "0", "0", "3"};
+
 // Both windows over a tally, as the program starts them, with scripted boxes and an
 // executable (and so a settings file) in a folder of the test's own.
 class GuiTest : public ::testing::Test {

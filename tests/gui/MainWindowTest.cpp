@@ -1,6 +1,10 @@
 #include "GuiFixture.h"
+#include "platform/Paths.h"
+#include "settings/Settings.h"
 
 #include <QTest>
+
+#include <fstream>
 
 namespace quorel::testing {
 namespace {
@@ -51,6 +55,41 @@ TEST_F(GuiTest, ReadsTheSourcePathFromTheSettingsBesideTheExecutable)
         app.reset();
     }
 }
+
+#ifndef _WIN32
+// A name that is no UTF-8 (Latin-1, from an older disk) is bytes: the box shows it as it
+// can, and the bytes go to the scan and back to the settings file unchanged.
+TEST_F(GuiTest, APathThatIsNotUtf8KeepsItsBytes)
+{
+    const std::string latin1 = NativeFromPath(dir.Path()) + "/caf\xE9.adi";
+    ASSERT_TRUE(std::ofstream(latin1) << kLog);
+    const std::string settings = "[Files]\r\nsource=" + latin1 + "\r\n";
+    StartProgram(settings);
+    EXPECT_TRUE(form1->Edit1->text().endsWith(u"caf\uFFFD.adi")) << form1->Edit1->text().toStdString();
+    form1->Button4->click();
+    EXPECT_EQ(Counts(), kScanned);
+    form1->Button3->click();
+    EXPECT_EQ(SettingsFile(), settings);
+
+    // Once edited, the box's text is what counts.
+    form1->Edit1->setText(QString::fromUtf8("/logs/\xC3\xA9t\xC3\xA9.adi"));
+    form1->Button3->click();
+    EXPECT_EQ(SettingsFile(), "[Files]\r\nsource=/logs/\xC3\xA9t\xC3\xA9.adi\r\n");
+}
+
+// The settings file lives beside the program even in a folder whose name is no UTF-8
+// (tests/gui/latin1_folder_test.sh runs this test from such a folder).
+TEST(Startup, TheProgramsFileComesFromTheSystem)
+{
+    static int argc = 1;
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    TApplication app(argc, argv);
+    const auto self = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(app.ExeName().native(), self.native());
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsPath(app.ExeName()).parent_path()));
+}
+#endif
 
 TEST_F(GuiTest, BrowseTakesTheChosenPathAndCancelKeepsTheEditBox)
 {

@@ -7,8 +7,6 @@ namespace {
 
 using TShown = TScriptedDialogs::TShown;
 
-const QStringList kScanned = {"0", "0", "0", "2", "1", "0", "0", "3"};
-
 TEST_F(GuiTest, StartShowsTheCountsAsTheyGrowAndReportsReady)
 {
     StartProgram();
