@@ -257,11 +257,13 @@ TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
     const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> changes = {
         {"grown", [](const auto& file) { std::ofstream(file, std::ios::app) << "<IOTA:6>EU-003<EOR>\n"; }},
         {"cut short", [](const auto& file) { std::filesystem::resize_file(file, 10); }},
+#ifndef _WIN32  // Windows lets no file replace one that is open
         {"replaced",
          [](const auto& file) {
              std::ofstream(file.string() + ".new") << "<EOH>\n";
              std::filesystem::rename(file.string() + ".new", file);
          }},
+#endif
     };
     for (const auto& [what, changeFile] : changes) {
         SCOPED_TRACE(what);
