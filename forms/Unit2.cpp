@@ -4,21 +4,9 @@
 #include "platform/qt/NativeText.h"
 #include "statistic/Listing.h"
 
-#include <QStyledItemDelegate>
-
 namespace quorel {
 
 namespace {
-
-// Rows of 13 pixels, as the lists were drawn for.
-class TFixedRowHeight final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
-    }
-};
 
 struct TPlace {
     int left, top;
@@ -35,7 +23,7 @@ TForm2::TForm2(TApplication& application, TIotaTally& tally, const TEdit& source
 {
     CreateControls();
     for (const TContinent c : AllContinents) {
-        auto& list = FindControl<QListView>(QStringLiteral("listbox%1").arg(ContinentNumber(c)));
+        auto& list = FindControl<QTableView>(QStringLiteral("listbox%1").arg(ContinentNumber(c)));
         lists_[ContinentNumber(c) - 1] = new TReferenceListModel(tally_, c, &list);
         list.setModel(lists_[ContinentNumber(c) - 1]);
     }
@@ -78,10 +66,21 @@ void TForm2::CreateControls()
         countLabel->setPalette(navy);
         countLabel->setAccessibleName(name + QStringLiteral(" count"));
         SetCaption(*countLabel, QStringLiteral("0"));
-        auto* list = Make<QListView>(this, QStringLiteral("ListBox%1").arg(i + 1), kListPlaces[i].left,
-                                       kListPlaces[i].top, 120, 170);
-        list->setItemDelegate(new TFixedRowHeight(list));
-        list->setUniformItemSizes(true);
+        // A one-column table rather than a list view: a list view lays out every row
+        // again after each insertion, a table's rows of one fixed height cost nothing.
+        auto* list = Make<QTableView>(this, QStringLiteral("ListBox%1").arg(i + 1), kListPlaces[i].left,
+                                      kListPlaces[i].top, 120, 170);
+        list->horizontalHeader()->hide();
+        list->horizontalHeader()->setStretchLastSection(true);
+        list->verticalHeader()->hide();
+        list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        list->verticalHeader()->setMinimumSectionSize(13);  // the rows the lists were drawn for
+        list->verticalHeader()->setDefaultSectionSize(13);
+        list->setShowGrid(false);
+        list->setWordWrap(false);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setAccessibleName(name);
         tabOrder[i] = list;
     }

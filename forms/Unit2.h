@@ -5,7 +5,8 @@
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
 
-#include <QListView>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPushButton>
 
 #include <array>

@@ -24,6 +24,20 @@ std::uint64_t SortKey(std::string_view reference) noexcept
     return (key << 8) | std::min<std::size_t>(reference.size(), 8);
 }
 
+// The first of `size` ascending keys that is not below `key`, as std::lower_bound, but
+// without branches on the keys: with references in no order, every branch of a binary
+// search is a coin toss, and each wrong guess costs more than the comparison.
+std::size_t FirstNotBelow(const std::uint64_t* keys, std::size_t size, std::uint64_t key) noexcept
+{
+    const std::uint64_t* base = keys;
+    while (size > 1) {
+        const std::size_t half = size / 2;
+        base = base[half - 1] < key ? base + half : base;
+        size -= half;
+    }
+    return static_cast<std::size_t>(base - keys) + (size == 1 && *base < key);
+}
+
 }  // namespace
 
 bool ReferenceLess(std::string_view a, std::string_view b) noexcept
@@ -52,7 +66,7 @@ std::optional<std::size_t> TSortedReferences::Insert(std::string_view reference)
     const TText text{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(reference.size())};
     text_.append(reference);
     if (order_.empty()) {
-        runs_.emplace_back();
+        runs_.push_back(NewRun());
         order_.push_back(0);
         lastKeys_.push_back(0);
         counts_.push_back(0);
@@ -63,9 +77,7 @@ std::optional<std::size_t> TSortedReferences::Insert(std::string_view reference)
     // The first run whose last entry is not below the new one, or else the last run. The
     // keys alone decide unless they are equal.
     const std::size_t last = order_.size() - 1;
-    std::size_t place = static_cast<std::size_t>(
-        std::lower_bound(lastKeys_.begin(), lastKeys_.begin() + static_cast<std::ptrdiff_t>(last), key) -
-        lastKeys_.begin());
+    std::size_t place = FirstNotBelow(lastKeys_.data(), last, key);
     while (place < last && lastKeys_[place] == key) {
         const TRun& run = runs_[order_[place]];
         if (!less(run.keys.back(), run.texts.back(), key, text))
@@ -73,7 +85,7 @@ std::optional<std::size_t> TSortedReferences::Insert(std::string_view reference)
         ++place;
     }
     TRun& run = runs_[order_[place]];
-    auto at = static_cast<std::size_t>(std::lower_bound(run.keys.begin(), run.keys.end(), key) - run.keys.begin());
+    std::size_t at = FirstNotBelow(run.keys.data(), run.keys.size(), key);
     while (at < run.keys.size() && run.keys[at] == key && less(key, run.texts[at], key, text))
         ++at;
     if (at < run.keys.size() && run.keys[at] == key && !less(key, text, key, run.texts[at])) {
@@ -114,12 +126,23 @@ void TSortedReferences::Clear()
     size_ = 0;
 }
 
+// Room for a full run at once: growing a run step by step would copy it every time.
+TSortedReferences::TRun TSortedReferences::NewRun()
+{
+    TRun run;
+    run.keys.reserve(kLongestRun);
+    run.texts.reserve(kLongestRun);
+    return run;
+}
+
 // The run at `place` gives its upper half to a new run after it.
 void TSortedReferences::Split(std::size_t place)
 {
     TRun& full = runs_[order_[place]];
     const auto half = static_cast<std::ptrdiff_t>(full.keys.size() / 2);
-    TRun upper{{full.keys.begin() + half, full.keys.end()}, {full.texts.begin() + half, full.texts.end()}};
+    TRun upper = NewRun();
+    upper.keys.assign(full.keys.begin() + half, full.keys.end());
+    upper.texts.assign(full.texts.begin() + half, full.texts.end());
     full.keys.resize(static_cast<std::size_t>(half));
     full.texts.resize(static_cast<std::size_t>(half));
     const auto after = static_cast<std::ptrdiff_t>(place) + 1;

@@ -48,6 +48,7 @@ private:
     std::string_view Text(TText text) const { return std::string_view(text_).substr(text.offset, text.size); }
     // Whether the entry with key `a` and text `textA` sorts before the one of `b`.
     bool Less(std::uint64_t a, TText textA, std::uint64_t b, TText textB) const noexcept;
+    static TRun NewRun();
     void Split(std::size_t place);
     void RebuildCounts();
     void AddToCount(std::size_t place, std::int64_t delta);

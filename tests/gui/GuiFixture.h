@@ -61,7 +61,10 @@ protected:
     void TearDown() override { app.reset(); }
 
     QLabel& Label(TForm& form, int number) { return form.FindControl<QLabel>(QStringLiteral("Label%1").arg(number)); }
-    QListView& List(int number) { return form2->FindControl<QListView>(QStringLiteral("ListBox%1").arg(number)); }
+    QAbstractItemView& List(int number)
+    {
+        return form2->FindControl<QAbstractItemView>(QStringLiteral("ListBox%1").arg(number));
+    }
     // The entries the list shows once its pending events are handled.
     QStringList Items(int number)
     {
