@@ -50,6 +50,28 @@ public:
 #endif
     }
 
+    // Bit i is set when byte i is one of the lower-case ASCII letters Cs in either case.
+    template <char... Cs>
+    std::uint64_t AnyLetterOf() const noexcept
+    {
+        static_assert(((Cs >= 'a' && Cs <= 'z') && ...));
+#ifdef QUOREL_BYTEBLOCK_SSE2
+        // Setting bit 0x20 turns an upper-case letter into its lower case, and no other
+        // byte into a lower-case letter.
+        const __m128i fold = _mm_set1_epi8(0x20);
+        std::uint64_t mask = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i folded = _mm_or_si128(v_[i], fold);
+            __m128i hits = _mm_setzero_si128();
+            ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(folded, _mm_set1_epi8(Cs)))), ...);
+            mask |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(hits))) << (16 * i);
+        }
+        return mask;
+#else
+        return Gather([](std::uint64_t word) { return (EqualBytes(word | (kOnes * 0x20), Cs) | ...); });
+#endif
+    }
+
     // Bit i is set when byte i, unsigned, is at most `Limit`: one comparison finds every
     // control character, a superset that callers narrow down.
     template <unsigned char Limit>

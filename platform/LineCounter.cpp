@@ -57,25 +57,72 @@ void TLineCounter::FeedBlock(const char* p, std::size_t size, std::uint64_t low)
     lineOpen_ = last != '\r' && last != '\n';
 }
 
-TLineCount CountFileLines(const std::filesystem::path& path, const std::function<void(std::size_t)>& betweenPieces)
+namespace {
+
+constexpr std::size_t kPiece = std::size_t(1) << 18;
+
+// Reads the source to its end or to a NUL, or until `stop` is set.
+std::int64_t CountLines(TFileByteSource& source, const std::atomic<bool>* stop)
+{
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    TLineCounter counter;
+    while (!counter.Stopped() && !(stop && stop->load(std::memory_order_relaxed))) {
+        const std::size_t got = source.Read(piece.get(), kPiece);
+        if (got == 0)
+            break;
+        counter.Feed({piece.get(), got});
+    }
+    return counter.Lines();
+}
+
+}  // namespace
+
+TLineCount CountFileLines(const std::filesystem::path& path)
 {
     try {
         TFileByteSource source(path);
-        constexpr std::size_t kChunk = std::size_t(1) << 18;
-        const std::unique_ptr<char[]> chunk(new char[kChunk]);
-        TLineCounter counter;
-        while (!counter.Stopped()) {
-            const std::size_t got = source.Read(chunk.get(), kChunk);
-            if (got == 0)
-                break;
-            counter.Feed({chunk.get(), got});
-            if (betweenPieces)
-                betweenPieces(got);
-        }
-        return {counter.Lines(), source.Stamp()};
+        return {CountLines(source, nullptr), source.Stamp()};
     } catch (const Exception&) {
         throw EFOpenError(NativeFromPath(path));
     }
+}
+
+TBackgroundLineCount::TBackgroundLineCount(const std::filesystem::path& path) : path_(path)
+{
+    std::unique_ptr<TFileByteSource> source;
+    try {
+        source = std::make_unique<TFileByteSource>(path);
+    } catch (const Exception&) {
+        throw EFOpenError(NativeFromPath(path));
+    }
+    stamp_ = source->Stamp();
+    thread_ = std::thread(&TBackgroundLineCount::Count, this, std::move(source));
+}
+
+TBackgroundLineCount::~TBackgroundLineCount()
+{
+    stop_.store(true, std::memory_order_relaxed);
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void TBackgroundLineCount::Count(std::unique_ptr<TFileByteSource> source) noexcept
+{
+    try {
+        lines_ = CountLines(*source, &stop_);
+    } catch (...) {
+        failed_ = true;
+    }
+    ready_.store(true, std::memory_order_release);
+}
+
+std::int64_t TBackgroundLineCount::Lines()
+{
+    if (thread_.joinable())
+        thread_.join();
+    if (failed_)
+        throw EFOpenError(NativeFromPath(path_));
+    return lines_;
 }
 
 }  // namespace quorel

@@ -45,7 +45,7 @@ TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTa
         if (part.endsLine)
             host.AdvanceProgress();
         host.ProcessMessages(part.text.size());
-        records.Append(part);
+        records.Append(part.text, part.endsLine);
         atEnd = reader.Eof();
         if (atEnd) {
             if (!part.endsLine)
@@ -61,6 +61,48 @@ std::string SourceChangedText(std::string_view sourcePath)
     return "Source file " + std::string(sourcePath) + " changed during the scan - the counts are incomplete!";
 }
 
+namespace {
+
+// The window side of a scan whose line count runs beside it: everything passes on, and
+// the progress range follows as soon as the count has it.
+class TCountingHost final : public TScanHost {
+public:
+    TCountingHost(TScanHost& host, TBackgroundLineCount& count) : host_(host), count_(count) {}
+
+    // Waits for the count if it has not come yet.
+    void SetRangeNow()
+    {
+        if (!rangeSet_) {
+            rangeSet_ = true;
+            host_.SetProgressRange(0, count_.Lines());
+        }
+    }
+
+    void ShowError(std::string_view text) override { host_.ShowError(text); }
+    void ShowInformation(std::string_view text, std::string_view caption) override
+    {
+        host_.ShowInformation(text, caption);
+    }
+    void SetProgressRange(std::int64_t min, std::int64_t max) override { host_.SetProgressRange(min, max); }
+    void SetProgressPosition(std::int64_t position) override { host_.SetProgressPosition(position); }
+    void AdvanceProgress() override { host_.AdvanceProgress(); }
+    void ShowProgress(bool visible) override { host_.ShowProgress(visible); }
+    void ProcessMessages(std::size_t bytes) override
+    {
+        if (!rangeSet_ && count_.Ready())
+            SetRangeNow();
+        host_.ProcessMessages(bytes);
+    }
+    void FocusDetails() override { host_.FocusDetails(); }
+
+private:
+    TScanHost& host_;
+    TBackgroundLineCount& count_;
+    bool rangeSet_ = false;
+};
+
+}  // namespace
+
 void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
 {
     if (sourcePath.empty()) {
@@ -68,17 +110,22 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         return;
     }
     const std::filesystem::path path = PathFromNative(sourcePath);
-    const TLineCount counted = CountFileLines(path, [&host](std::size_t bytes) { host.ProcessMessages(bytes); });
-    host.SetProgressRange(0, counted.lines);
+    // The count only sets the progress range: the scan does not wait for it. Until it
+    // comes, the range is empty, which a bar shows as busy.
+    TBackgroundLineCount count(path);
+    TCountingHost counting(host, count);
+    host.SetProgressRange(0, 0);
     tally.Clear();
 
     TScanOutcome outcome;
     bool changed;
     try {
         auto source = std::make_unique<TFileByteSource>(path);
-        changed = source->Stamp() != counted.stamp;
+        changed = source->Stamp() != count.Stamp();
         TTextReader reader(std::move(source));
-        outcome = ScanAdifText(reader, filter, tally, host);
+        outcome = ScanAdifText(reader, filter, tally, counting);
+        if (outcome == TScanOutcome::Completed)
+            counting.SetRangeNow();
     } catch (...) {
         // The scan is abandoned; an indicator left standing would suggest it goes on.
         host.ShowProgress(false);
@@ -86,7 +133,7 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
     }
     // A logger may write to the file, or a copy replace it, while it is read: what was
     // read is then neither the old file nor the new one.
-    if (changed || StampOf(path) != counted.stamp) {
+    if (changed || StampOf(path) != count.Stamp()) {
         host.ShowProgress(false);
         host.ShowError(SourceChangedText(sourcePath));
         return;

@@ -16,8 +16,9 @@ inline constexpr std::string_view kStatisticReady = "IOTA statistic is ready!";
 // The error when the source was written to, cut short or replaced while it was read.
 std::string SourceChangedText(std::string_view sourcePath);
 
-// The Start command: counts the source file's lines for the progress range, clears the
-// tally and fills it from the file's confirmed records, then reports that it is ready.
+// The Start command: counts the source file's lines for the progress range (beside the
+// scan, on a thread of its own), clears the tally and fills it from the file's
+// confirmed records, then reports that it is ready.
 // Failures of the file itself are thrown (EFOpenError, EInOutError).
 void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host);
 

@@ -4,7 +4,6 @@
 #include "platform/ByteBlock.h"
 #include "statistic/Mark.h"
 
-#include <array>
 #include <bit>
 
 namespace quorel {
@@ -18,19 +17,10 @@ constexpr TMark kEqslReceived("<EQSL_QSL_RCVD:1>Y");
 constexpr TMark kIota("<IOTA:6>");
 constexpr std::size_t kReferenceSize = 6;
 
-// Every mark begins with "<" and one of the letters E, Q, L, I.
-constexpr std::array<bool, 256> kMarkLetter = [] {
-    std::array<bool, 256> letters{};
-    for (const unsigned char c : {'E', 'Q', 'L', 'I', 'e', 'q', 'l', 'i'})
-        letters[c] = true;
-    return letters;
-}();
-
 }  // namespace
 
-void TRecordScanner::Append(TLinePart part)
+void TRecordScanner::Append(std::string_view line, bool endsLine)
 {
-    const std::string_view line = part.text;
     if (referenceWanted_ > 0) {
         // The reference runs on into this part; into a new line across the space that
         // joins the lines.
@@ -40,24 +30,20 @@ void TRecordScanner::Append(TLinePart part)
         }
         referenceFrom_ = 0;
     }
-    lineGoesOn_ = !part.endsLine;
+    lineGoesOn_ = !endsLine;
     for (std::size_t block = 0; block < line.size(); block += TByteBlock::Size) {
         const char* const base = line.data() + block;
         std::uint64_t tags = TByteBlock(base).AnyOf<'<'>();
+        if (tags == 0)
+            continue;
+        // Every mark begins with "<" and one of the letters E, Q, L, I; most tags of a log
+        // begin with others. The byte after a line's last "<" lies in the padding or the
+        // next line, and the mark tests reject it.
+        tags &= TByteBlock(base + 1).AnyLetterOf<'e', 'q', 'l', 'i'>();
         if (line.size() - block < TByteBlock::Size)
             tags &= (std::uint64_t(1) << (line.size() - block)) - 1;
-        // Most tags of a log begin with other letters. Keeping only the others without a
-        // branch per tag spares a misprediction for each. The byte after a line's last
-        // "<" lies in the padding or the next line, and the mark tests below reject it.
-        std::array<unsigned char, TByteBlock::Size> marks;
-        std::size_t count = 0;
-        for (; tags != 0; tags &= tags - 1) {
-            const auto at = static_cast<unsigned char>(std::countr_zero(tags));
-            marks[count] = at;
-            count += kMarkLetter[static_cast<unsigned char>(base[at + 1])];
-        }
-        for (std::size_t i = 0; i < count; ++i)
-            ExamineTag(line, block + marks[i]);
+        for (; tags != 0; tags &= tags - 1)
+            ExamineTag(line, block + static_cast<std::size_t>(std::countr_zero(tags)));
     }
     TakeReference(line, line.size());
 }

@@ -23,8 +23,9 @@ class TRecordScanner {
 public:
     TRecordScanner(const TQslFilter& filter, TIotaTally& tally) : filter_(filter), tally_(tally) {}
 
-    // The part's text must be followed by TTextReader::Padding readable bytes.
-    void Append(TLinePart part);
+    // A line, or a part of one (`endsLine` false), as TTextReader hands them out: the text
+    // must be followed by TTextReader::Padding readable bytes.
+    void Append(std::string_view line, bool endsLine);
     // The file has ended: examine whatever the last record holds.
     void EndOfFile();
 

@@ -134,10 +134,10 @@ TEST(AdifScan, TalksToTheHostInOrder)
 {
     const TScanRun run = ScanBytes("head\r\n<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n\r\nlast");
     EXPECT_EQ(run.host.events,
-              (Strings{"range:0-5", "show", "hide", "info:Information:IOTA statistic is ready!", "focus"}));
+              (Strings{"show", "hide", "info:Information:IOTA statistic is ready!", "focus"}));
+    EXPECT_EQ(run.host.max, 5);
     EXPECT_EQ(run.host.position, 3);  // the header lines do not advance the indicator
-    // After the count's one piece, each header line and each record line.
-    EXPECT_EQ(run.host.pumps, 6);
+    EXPECT_EQ(run.host.pumps, 5);     // after each header line and each record line
     EXPECT_FALSE(run.host.visible);
 }
 
@@ -246,7 +246,7 @@ TEST(AdifScan, ReadsAHundredMegabyteLineAndARecordWithoutEnd)
     log += "<IOTA:6>SA-001\n<IOTA:6>SA-002";
     const TScanRun run = ScanBytes(log);
     EXPECT_EQ(run.references, (Strings{"OC-123", "SA-001"}));
-    EXPECT_EQ(run.host.events.front(), "range:0-1005");
+    EXPECT_EQ(run.host.max, 1005);
 }
 
 // A logger writing to the log, or a copy replacing it, while the scan reads it: the
@@ -282,18 +282,6 @@ TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
         EXPECT_FALSE(host.visible);
         EXPECT_EQ(AllReferences(tally).front(), "EU-001");
     }
-
-    // Changed between the count and the scan.
-    TTempDir dir;
-    const auto file = dir.Write("log.adi", log);
-    TIotaTally tally;
-    TRecordingHost host;
-    host.onPump = [&](std::int64_t pump) {
-        if (pump == 1)
-            std::ofstream(file, std::ios::app) << "\n";
-    };
-    ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
-    EXPECT_EQ(host.events.back(), "error:" + SourceChangedText(file.string()));
 }
 
 TEST(AdifScan, AReadFailureKeepsWhatWasAdded)

@@ -26,9 +26,9 @@ public:
     }
     void SetProgressRange(std::int64_t lo, std::int64_t hi) override
     {
+        // Not an event: the range comes whenever the line count, beside the scan, has it.
         max = hi;
         min = lo;
-        events.push_back("range:" + std::to_string(lo) + "-" + std::to_string(hi));
     }
     void SetProgressPosition(std::int64_t p) override { position = p; }
     void AdvanceProgress() override { ++position; }
