@@ -22,9 +22,10 @@ bool ContainsEndOfHeader(std::string_view line) noexcept
     return false;
 }
 
-}  // namespace
-
-TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
+// The scan proper, for any host. Its calls of the host, two for each of millions of
+// lines, cost less when the compiler knows the host's class.
+template <class Host>
+TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, Host& host)
 {
     // The rest of the line that holds "<EOH>" is still header.
     bool headerEnded = false;
@@ -56,12 +57,6 @@ TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTa
     return TScanOutcome::Completed;
 }
 
-std::string SourceChangedText(std::string_view sourcePath)
-{
-    return "Source file " + std::string(sourcePath) + " changed during the scan - the counts are incomplete!";
-}
-
-namespace {
 
 // The window side of a scan whose line count runs beside it: everything passes on, and
 // the progress range follows as soon as the count has it.
@@ -103,6 +98,17 @@ private:
 
 }  // namespace
 
+TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
+{
+    return ScanRecords(reader, filter, tally, host);
+}
+
+std::string SourceChangedText(std::string_view sourcePath)
+{
+    return "Source file " + std::string(sourcePath) + " changed during the scan - the counts are incomplete!";
+}
+
+
 void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
 {
     if (sourcePath.empty()) {
@@ -123,7 +129,7 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         auto source = std::make_unique<TFileByteSource>(path);
         changed = source->Stamp() != count.Stamp();
         TTextReader reader(std::move(source));
-        outcome = ScanAdifText(reader, filter, tally, counting);
+        outcome = ScanRecords(reader, filter, tally, counting);
         if (outcome == TScanOutcome::Completed)
             counting.SetRangeNow();
     } catch (...) {
