@@ -24,18 +24,10 @@ std::uint64_t SortKey(std::string_view reference) noexcept
     return (key << 8) | std::min<std::size_t>(reference.size(), 8);
 }
 
-// The first of `size` ascending keys that is not below `key`, as std::lower_bound, but
-// without branches on the keys: with references in no order, every branch of a binary
-// search is a coin toss, and each wrong guess costs more than the comparison.
+// Where the first of `size` ascending keys not below `key` stands.
 std::size_t FirstNotBelow(const std::uint64_t* keys, std::size_t size, std::uint64_t key) noexcept
 {
-    const std::uint64_t* base = keys;
-    while (size > 1) {
-        const std::size_t half = size / 2;
-        base = base[half - 1] < key ? base + half : base;
-        size -= half;
-    }
-    return static_cast<std::size_t>(base - keys) + (size == 1 && *base < key);
+    return static_cast<std::size_t>(std::lower_bound(keys, keys + size, key) - keys);
 }
 
 }  // namespace
@@ -71,24 +63,21 @@ std::optional<std::size_t> TSortedReferences::Insert(std::string_view reference)
         lastKeys_.push_back(0);
         counts_.push_back(0);
     }
-    const auto less = [&](std::uint64_t keyA, TText textA, std::uint64_t keyB, TText textB) {
-        return Less(keyA, textA, keyB, textB);
-    };
     // The first run whose last entry is not below the new one, or else the last run. The
     // keys alone decide unless they are equal.
     const std::size_t last = order_.size() - 1;
     std::size_t place = FirstNotBelow(lastKeys_.data(), last, key);
     while (place < last && lastKeys_[place] == key) {
         const TRun& run = runs_[order_[place]];
-        if (!less(run.keys.back(), run.texts.back(), key, text))
+        if (!Less(run.keys.back(), run.texts.back(), key, text))
             break;
         ++place;
     }
     TRun& run = runs_[order_[place]];
     std::size_t at = FirstNotBelow(run.keys.data(), run.keys.size(), key);
-    while (at < run.keys.size() && run.keys[at] == key && less(key, run.texts[at], key, text))
+    while (at < run.keys.size() && run.keys[at] == key && Less(key, run.texts[at], key, text))
         ++at;
-    if (at < run.keys.size() && run.keys[at] == key && !less(key, text, key, run.texts[at])) {
+    if (at < run.keys.size() && run.keys[at] == key && !Less(key, text, key, run.texts[at])) {
         text_.resize(text.offset);
         return std::nullopt;
     }
