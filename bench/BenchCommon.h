@@ -61,8 +61,8 @@ inline std::vector<std::string> DistinctReferences(std::size_t count)
     references.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t n = (i * 2654435761u) & 0xffffff;  // odd factor: a bijection on 24 bits
-        references.push_back("EU" + std::string{kDigits[n >> 18], kDigits[(n >> 12) & 63], kDigits[(n >> 6) & 63],
-                                                kDigits[n & 63]});
+        references.push_back(
+            "EU" + std::string{kDigits[n >> 18], kDigits[(n >> 12) & 63], kDigits[(n >> 6) & 63], kDigits[n & 63]});
     }
     return references;
 }

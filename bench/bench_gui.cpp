@@ -62,7 +62,8 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
         form1.Button4->click();
         longestGap = std::max(longestGap, form1.ScanHost().LongestPumpGap());
     }
-    if (dialogs.shown.size() != static_cast<std::size_t>(state.iterations()) || dialogs.shown.back().text.toStdString() != finalBox)
+    if (dialogs.shown.size() != static_cast<std::size_t>(state.iterations()) ||
+        dialogs.shown.back().text.toStdString() != finalBox)
         state.SkipWithError("the scan did not end with the box expected");
     state.counters["references"] = static_cast<double>(tally.Total());
     state.counters["longest_gap_ms"] = std::chrono::duration<double, std::milli>(longestGap).count();
@@ -80,7 +81,8 @@ void RegisterAll()
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine}) {
         const TLogShape shape{layout, TEnding::CrLf, 1000000, 1};
         const std::string name = ShapeName(shape);
-        benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, LogFile(shape))->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, LogFile(shape))
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("start/" + name).c_str(), StartCommand, LogFile(shape),
                                      "IOTA statistic is ready!")
             ->Unit(benchmark::kMillisecond);

@@ -31,7 +31,7 @@ private:
 
     const TIotaTally& tally_;
     TContinent continent_;
-    int rows_ = 0;  // shown
+    int rows_ = 0;   // shown
     int added_ = 0;  // not shown yet
     std::size_t firstChanged_ = std::numeric_limits<std::size_t>::max();
 };

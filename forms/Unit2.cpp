@@ -4,6 +4,9 @@
 #include "platform/qt/NativeText.h"
 #include "statistic/Listing.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 namespace quorel {
 
 namespace {

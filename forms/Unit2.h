@@ -5,8 +5,6 @@
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
 
-#include <QHeaderView>
-#include <QTableView>
 #include <QPushButton>
 
 #include <array>

@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t s = 0; s < kSections.size(); ++s)
         for (std::size_t k = 0; k < kKeys.size(); ++k)
             if (!SameName(kSections[s], section) || !SameName(kKeys[k], key))
-                Check(ReadProfileValue(kSections[s], kKeys[k], "\x01missing", 2048, file) == before[s * kKeys.size() + k]);
+                Check(ReadProfileValue(kSections[s], kKeys[k], "\x01missing", 2048, file) ==
+                      before[s * kKeys.size() + k]);
 
     // Around the change, the bytes are the old ones: the old bytes that went are at most
     // one line's text, and what came is made of the entry, the section's name and line

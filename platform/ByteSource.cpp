@@ -18,8 +18,7 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 #endif
 }
 
-TFileByteSource::TFileByteSource(const std::filesystem::path& path)
-    : path_(path), file_(OpenRegularFile(path, stamp_))
+TFileByteSource::TFileByteSource(const std::filesystem::path& path) : path_(path), file_(OpenRegularFile(path, stamp_))
 {
     if (!file_)
         throw EInOutError::FromErrno(path_);

@@ -6,9 +6,7 @@
 namespace quorel {
 
 TTextReader::TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize, std::size_t longestPart)
-    : source_(std::move(source)),
-      buffer_(new char[blockSize + Padding]),
-      capacity_(blockSize),
+    : source_(std::move(source)), buffer_(new char[blockSize + Padding]), capacity_(blockSize),
       longestPart_(std::max(longestPart, 2 * TagSpan))
 {
     std::memset(buffer_.get(), 0, Padding);

@@ -57,7 +57,6 @@ TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTal
     return TScanOutcome::Completed;
 }
 
-
 // The window side of a scan whose line count runs beside it: everything passes on, and
 // the progress range follows as soon as the count has it.
 class TCountingHost final : public TScanHost {
@@ -107,7 +106,6 @@ std::string SourceChangedText(std::string_view sourcePath)
 {
     return "Source file " + std::string(sourcePath) + " changed during the scan - the counts are incomplete!";
 }
-
 
 void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
 {

@@ -54,11 +54,11 @@ private:
     void AddToCount(std::size_t place, std::int64_t delta);
     std::size_t CountBefore(std::size_t place) const;
 
-    std::string text_;                  // every entry's bytes, one after another
-    std::vector<TRun> runs_;            // in the order they were made
-    std::vector<std::uint32_t> order_;  // the runs in ascending order
+    std::string text_;                     // every entry's bytes, one after another
+    std::vector<TRun> runs_;               // in the order they were made
+    std::vector<std::uint32_t> order_;     // the runs in ascending order
     std::vector<std::uint64_t> lastKeys_;  // of each run, by place in order_: most searches end here
-    std::vector<std::int64_t> counts_;  // Fenwick tree of the runs' lengths, by place in order_
+    std::vector<std::int64_t> counts_;     // Fenwick tree of the runs' lengths, by place in order_
     std::size_t size_ = 0;
 };
 

@@ -133,8 +133,7 @@ TEST(AdifScan, FindsConfirmedReferencesInTheShapesLoggersWrite)
 TEST(AdifScan, TalksToTheHostInOrder)
 {
     const TScanRun run = ScanBytes("head\r\n<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n\r\nlast");
-    EXPECT_EQ(run.host.events,
-              (Strings{"show", "hide", "info:Information:IOTA statistic is ready!", "focus"}));
+    EXPECT_EQ(run.host.events, (Strings{"show", "hide", "info:Information:IOTA statistic is ready!", "focus"}));
     EXPECT_EQ(run.host.max, 5);
     EXPECT_EQ(run.host.position, 3);  // the header lines do not advance the indicator
     EXPECT_EQ(run.host.pumps, 5);     // after each header line and each record line

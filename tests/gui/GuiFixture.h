@@ -6,6 +6,7 @@
 #include "forms/Unit2.h"
 #include "platform/qt/NativeText.h"
 
+#include <QAbstractItemView>
 #include <QMetaObject>
 #include <gtest/gtest.h>
 
