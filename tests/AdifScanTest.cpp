@@ -13,6 +13,10 @@
 #include <functional>
 #include <random>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace quorel {
 namespace {
 
@@ -174,7 +178,14 @@ TEST(AdifScan, NothingChangesWithoutAReadableSource)
     ScanAdifFile("", TFixedQslFilter{}, tally, host);
     EXPECT_EQ(host.events, Strings{"error:No source file set!"});
 
-    for (const auto& path : {dir.Path() / "missing.adi", dir.Path()}) {
+    std::vector<std::filesystem::path> unreadable = {dir.Path() / "missing.adi", dir.Path()};
+#ifndef _WIN32
+    // Neither waits: a FIFO without a writer, a device without end.
+    ASSERT_EQ(mkfifo((dir.Path() / "fifo.adi").c_str(), 0600), 0);
+    unreadable.push_back(dir.Path() / "fifo.adi");
+    unreadable.push_back("/dev/zero");
+#endif
+    for (const auto& path : unreadable) {
         TRecordingHost failing;
         try {
             ScanAdifFile(NativeFromPath(path), TFixedQslFilter{}, tally, failing);
