@@ -30,6 +30,21 @@ std::size_t FirstNotBelow(const std::uint64_t* keys, std::size_t size, std::uint
     return static_cast<std::size_t>(std::lower_bound(keys, keys + size, key) - keys);
 }
 
+// The same without a branch on the keys, for keys that sit in a near cache: with
+// references in no order each branch of a search is a coin toss, and a wrong guess costs
+// more than waiting for such a load. (Keys far in memory are better guessed at: the
+// processor fetches ahead on the guess.)
+std::size_t FirstNotBelowWithoutBranches(const std::uint64_t* keys, std::size_t size, std::uint64_t key) noexcept
+{
+    const std::uint64_t* base = keys;
+    while (size > 1) {
+        const std::size_t half = size / 2;
+        base += static_cast<std::size_t>(base[half - 1] < key) * half;
+        size -= half;
+    }
+    return static_cast<std::size_t>(base - keys) + static_cast<std::size_t>(size == 1 && *base < key);
+}
+
 }  // namespace
 
 bool ReferenceLess(std::string_view a, std::string_view b) noexcept
@@ -66,7 +81,7 @@ std::optional<std::size_t> TSortedReferences::Insert(std::string_view reference)
     // The first run whose last entry is not below the new one, or else the last run. The
     // keys alone decide unless they are equal.
     const std::size_t last = order_.size() - 1;
-    std::size_t place = FirstNotBelow(lastKeys_.data(), last, key);
+    std::size_t place = FirstNotBelowWithoutBranches(lastKeys_.data(), last, key);
     while (place < last && lastKeys_[place] == key) {
         const TRun& run = runs_[order_[place]];
         if (!Less(run.keys.back(), run.texts.back(), key, text))
