@@ -4,6 +4,7 @@
 #include <thread>
 
 #ifdef _WIN32
+#include <cwctype>
 #include <functional>
 #include <string>
 #include <windows.h>
@@ -32,7 +33,7 @@ TFolderLock::TFolderLock(const std::filesystem::path& folder)
     if (ec)
         key = std::filesystem::absolute(folder, ec).native();
     for (wchar_t& c : key)
-        c = c == L'\\' ? L'/' : static_cast<wchar_t>(towlower(c));
+        c = c == L'\\' ? L'/' : static_cast<wchar_t>(std::towlower(c));
     const std::wstring name = L"Local\\quorel-folder-" + std::to_wstring(std::hash<std::wstring>{}(key));
     mutex_ = CreateMutexW(nullptr, FALSE, name.c_str());
     if (!mutex_)

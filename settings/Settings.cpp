@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "platform/IniFile.h"
+#include "platform/Paths.h"
 
 namespace quorel {
 
@@ -27,7 +28,7 @@ std::string ReadSourcePath(const std::filesystem::path& executable)
 void WriteSourcePath(const std::filesystem::path& executable, std::string_view sourcePath)
 {
     if (executable.empty())
-        throw EIniFileException("Unable to write to " + SettingsPath(executable).string());
+        throw EIniFileException("Unable to write to " + NativeFromPath(SettingsPath(executable)));
     TIniFile(SettingsPath(executable)).WriteString(kSection, "source", sourcePath);
 }
 
