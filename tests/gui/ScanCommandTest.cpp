@@ -152,6 +152,22 @@ TEST_F(GuiTest, EndingDuringAScanWaitsForTheScanAndItsBox)
     }
 }
 
+// A file without a header is read to its end before the scan can say so: the window
+// handles its events meanwhile, and a request to end is taken, not lost.
+TEST_F(GuiTest, TheWindowAnswersWhileTheHeaderIsSought)
+{
+    StartProgram();
+    std::string noHeader;
+    for (int i = 0; i < 1000; ++i)
+        noHeader += "<CALL:4>W1AW <QSL_RCVD:1>Y <IOTA:6>EU-005\r\n";
+    SetSource(dir.Write("log.adi", noHeader));
+    Later(form1, [this] { form1->close(); });
+    form1->Button4->click();
+    EXPECT_TRUE(app->Terminated());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "<EOH> not found - no valid ADIF file!");
+}
+
 TEST_F(GuiTest, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdded)
 {
     StartProgram();
