@@ -61,10 +61,10 @@ public:
     }
 
 private:
-    // The bytes that may end a line: one comparison finds every control character,
-    // and the rare others (TAB, NUL ...) are passed over.
+    // The bytes that end a line, found exactly: a file of NUL bytes or tabs must not
+    // stop the search at each of them.
     struct TLineEnds {
-        static std::uint64_t Candidates(const TByteBlock& block) noexcept { return block.AtMost<0x1a>(); }
+        static std::uint64_t Candidates(const TByteBlock& block) noexcept { return block.AnyOf<CR, LF, CtrlZ>(); }
         static bool Is(char c) noexcept { return c == CR || c == LF || c == CtrlZ; }
     };
 
