@@ -23,18 +23,25 @@ inline std::filesystem::path DataFolder()
     return QUOREL_BENCH_DATA_DEFAULT;
 }
 
-// Generated once per shape and kept: a 1M-QSO log takes a while to write.
-inline std::filesystem::path LogFile(const TLogShape& shape)
+// "<name>.adi" in the data folder, written once by `write` and kept: a 1M-QSO log takes
+// a while to write. A run stopped while writing leaves only a ".partial" file behind.
+template <class Write>
+std::filesystem::path KeptFile(const std::string& name, Write&& write)
 {
     const auto folder = DataFolder();
-    std::filesystem::create_directories(folder);
-    const auto file = folder / (ShapeName(shape) + ".adi");
+    const auto file = folder / (name + ".adi");
     if (!std::filesystem::exists(file)) {
-        const auto partial = folder / (ShapeName(shape) + ".partial");
-        WriteLog(partial, shape);
+        std::filesystem::create_directories(folder);
+        const auto partial = folder / (name + ".partial");
+        write(partial);
         std::filesystem::rename(partial, file);
     }
     return file;
+}
+
+inline std::filesystem::path LogFile(const TLogShape& shape)
+{
+    return KeptFile(ShapeName(shape), [&](const std::filesystem::path& partial) { WriteLog(partial, shape); });
 }
 
 // The whole scan by the engine alone, with no windows: the yardstick of the others.
@@ -76,20 +83,12 @@ inline std::vector<std::string> RepeatedReference(std::size_t count)
 // A log of one short confirmed record per reference, written once and kept.
 inline std::filesystem::path ReferenceLog(const std::string& name, const std::vector<std::string>& references)
 {
-    const auto folder = DataFolder();
-    const auto file = folder / (name + ".adi");
-    if (!std::filesystem::exists(file)) {
-        std::filesystem::create_directories(folder);
-        const auto partial = folder / (name + ".partial");
-        {
-            std::ofstream out(partial, std::ios::binary);
-            out << "<EOH>\r\n";
-            for (const std::string& reference : references)
-                out << "<QSL_RCVD:1>Y<IOTA:6>" << reference << "<EOR>\r\n";
-        }
-        std::filesystem::rename(partial, file);
-    }
-    return file;
+    return KeptFile(name, [&](const std::filesystem::path& partial) {
+        std::ofstream out(partial, std::ios::binary);
+        out << "<EOH>\r\n";
+        for (const std::string& reference : references)
+            out << "<QSL_RCVD:1>Y<IOTA:6>" << reference << "<EOR>\r\n";
+    });
 }
 
 // The body of a benchmark program's main, once its benchmarks are registered.

@@ -21,23 +21,16 @@ namespace {
 using namespace quorel;
 using namespace quorel::bench;
 
-// A gigabyte of one byte after a beginning, written once and kept.
+// A gigabyte of one byte after a beginning.
 std::filesystem::path HostileFile(const std::string& name, std::string_view beginning, char fill)
 {
-    const auto file = DataFolder() / (name + ".adi");
-    if (std::filesystem::exists(file))
-        return file;
-    std::filesystem::create_directories(DataFolder());
-    const auto partial = DataFolder() / (name + ".partial");
-    {
+    return KeptFile(name, [&](const std::filesystem::path& partial) {
         std::ofstream out(partial, std::ios::binary);
         out << beginning;
         const std::string block(std::size_t(1) << 20, fill);
         for (int i = 0; i < 1000; ++i)
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
-    }
-    std::filesystem::rename(partial, file);
-    return file;
+    });
 }
 
 void StartCommand(benchmark::State& state, std::filesystem::path file, std::string finalBox)
@@ -77,15 +70,18 @@ void RegisterAll()
                                            std::pair("repeats-300000", RepeatedReference(kReferences))})
         benchmark::RegisterBenchmark((std::string("start/") + name).c_str(), StartCommand,
                                      ReferenceLog(name, references), "IOTA statistic is ready!")
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine}) {
         const TLogShape shape{layout, TEnding::CrLf, 1000000, 1};
         const std::string name = ShapeName(shape);
         benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, LogFile(shape))
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark(("start/" + name).c_str(), StartCommand, LogFile(shape),
                                      "IOTA statistic is ready!")
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     const std::string noHeader = "<EOH> not found - no valid ADIF file!";
     const std::pair<std::filesystem::path, std::string> hostile[] = {
@@ -95,7 +91,8 @@ void RegisterAll()
     };
     for (const auto& [file, finalBox] : hostile)
         benchmark::RegisterBenchmark(("start/" + file.stem().string()).c_str(), StartCommand, file, finalBox)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
 }
 
 }  // namespace

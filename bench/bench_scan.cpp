@@ -77,28 +77,38 @@ void RegisterAll()
 {
     constexpr std::size_t kReferences = 300000;
     benchmark::RegisterBenchmark("tally/distinct-300000", Tally, DistinctReferences(kReferences))
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("tally/repeats-300000", Tally, RepeatedReference(kReferences))
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     // The same through a scan of a log of one short record per reference.
     benchmark::RegisterBenchmark("scan/distinct-300000", EngineScan,
                                  ReferenceLog("distinct-300000", DistinctReferences(kReferences)))
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("scan/repeats-300000", EngineScan,
                                  ReferenceLog("repeats-300000", RepeatedReference(kReferences)))
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     const std::vector<std::size_t> sizes = {10000, 100000, 1000000};
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine})
         for (const TEnding ending : {TEnding::CrLf, TEnding::Lf, TEnding::Cr})
             for (const std::size_t qsos : sizes) {
                 const TLogShape shape{layout, ending, qsos, 1};
                 const std::string name = ShapeName(shape);
-                benchmark::RegisterBenchmark(("floor/" + name).c_str(), Floor, shape)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(("floor/" + name).c_str(), Floor, shape)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
                 benchmark::RegisterBenchmark(("count/" + name).c_str(), CountLines, shape)
-                    ->Unit(benchmark::kMillisecond);
-                benchmark::RegisterBenchmark(("read/" + name).c_str(), ReadLines, shape)->Unit(benchmark::kMillisecond);
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+                benchmark::RegisterBenchmark(("read/" + name).c_str(), ReadLines, shape)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
                 benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, LogFile(shape))
-                    ->Unit(benchmark::kMillisecond);
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
             }
 }
 

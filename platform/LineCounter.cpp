@@ -57,34 +57,10 @@ void TLineCounter::FeedBlock(const char* p, std::size_t size, std::uint64_t low)
     lineOpen_ = last != '\r' && last != '\n';
 }
 
-namespace {
-
-constexpr std::size_t kPiece = std::size_t(1) << 18;
-
-// Reads the source to its end or to a NUL, or until `stop` is set.
-std::int64_t CountLines(TFileByteSource& source, const std::atomic<bool>* stop)
-{
-    const std::unique_ptr<char[]> piece(new char[kPiece]);
-    TLineCounter counter;
-    while (!counter.Stopped() && !(stop && stop->load(std::memory_order_relaxed))) {
-        const std::size_t got = source.Read(piece.get(), kPiece);
-        if (got == 0)
-            break;
-        counter.Feed({piece.get(), got});
-    }
-    return counter.Lines();
-}
-
-}  // namespace
-
 TLineCount CountFileLines(const std::filesystem::path& path)
 {
-    try {
-        TFileByteSource source(path);
-        return {CountLines(source, nullptr), source.Stamp()};
-    } catch (const Exception&) {
-        throw EFOpenError(NativeFromPath(path));
-    }
+    TBackgroundLineCount count(path);
+    return {count.Lines(), count.Stamp()};
 }
 
 TBackgroundLineCount::TBackgroundLineCount(const std::filesystem::path& path) : path_(path)
@@ -106,10 +82,20 @@ TBackgroundLineCount::~TBackgroundLineCount()
         thread_.join();
 }
 
+// Reads the file to its end or to a NUL, or until asked to stop.
 void TBackgroundLineCount::Count(std::unique_ptr<TFileByteSource> source) noexcept
 {
     try {
-        lines_ = CountLines(*source, &stop_);
+        constexpr std::size_t kPiece = std::size_t(1) << 18;
+        const std::unique_ptr<char[]> piece(new char[kPiece]);
+        TLineCounter counter;
+        while (!counter.Stopped() && !stop_.load(std::memory_order_relaxed)) {
+            const std::size_t got = source->Read(piece.get(), kPiece);
+            if (got == 0)
+                break;
+            counter.Feed({piece.get(), got});
+        }
+        lines_ = counter.Lines();
     } catch (...) {
         failed_ = true;
     }

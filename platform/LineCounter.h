@@ -39,7 +39,7 @@ struct TLineCount {
     TFileStamp stamp;  // of the file as it was opened
 };
 
-// Counts a file's lines. Throws EFOpenError when the file cannot be read.
+// Counts a file's lines, waiting for them. Throws EFOpenError when the file cannot be read.
 TLineCount CountFileLines(const std::filesystem::path& path);
 
 // Counts a file's lines on a thread of its own, so that whoever needs the count can do

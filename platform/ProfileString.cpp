@@ -275,14 +275,14 @@ std::string ReadProfileValue(std::string_view section, std::string_view key, std
     const std::size_t room = size == 0 ? 0 : size - 1;
     std::optional<std::string> value;
     try {
-        std::unique_ptr<TByteSource> source = OpenSettings(file);
 #ifdef _WIN32
-        std::string utf8;  // a UTF-16 file is read as UTF-8 text
+        // A UTF-16 file is read as UTF-8 text.
         const bool utf16 = StartsAsUtf16(file);
-        if (utf16) {
-            utf8 = Utf16TextToUtf8(ReadWholeFile(file));
-            source = std::make_unique<TMemoryByteSource>(utf8);
-        }
+        const std::string utf8 = utf16 ? Utf16TextToUtf8(ReadWholeFile(file)) : std::string();
+        const std::unique_ptr<TByteSource> source =
+            utf16 ? std::make_unique<TMemoryByteSource>(utf8) : OpenSettings(file);
+#else
+        const std::unique_ptr<TByteSource> source = OpenSettings(file);
 #endif
         TLineSplitter lines(*source);
         Find(lines, section, key, [&](std::string_view found) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/TextReader.h"
 #include "statistic/IotaTally.h"
 #include "statistic/QslFilter.h"
 
