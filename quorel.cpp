@@ -1,7 +1,6 @@
 // Quorel: the IOTA statistic of an ADIF station log, per continent.
 
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
+#include "forms/Windows.h"
 #include "platform/qt/Application.h"
 #include "statistic/IotaTally.h"
 
@@ -11,9 +10,7 @@ int main(int argc, char* argv[])
     quorel::TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Quorel"));
     application.SetIcon(QStringLiteral(":/quorel.ico"));
-    auto& main = application.CreateForm<quorel::TForm1>(tally);
-    auto& listing = application.CreateForm<quorel::TForm2>(tally, *main.Edit1);
-    main.SetListingWindow(listing);
+    quorel::CreateWindows(application, tally);
     application.Run();
     return 0;
 }

@@ -6,8 +6,7 @@
 
 #include "../tests/gui/ScriptedDialogs.h"
 #include "BenchCommon.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
+#include "forms/Windows.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -42,9 +41,7 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
     static char* argv[] = {name, nullptr};
     TApplication application(argc, argv);
     application.SetDialogs(dialogs);
-    auto& form1 = application.CreateForm<TForm1>(tally);
-    auto& form2 = application.CreateForm<TForm2>(tally, *form1.Edit1);
-    form1.SetListingWindow(form2);
+    auto [form1, form2] = CreateWindows(application, tally);
     form1.show();
     form2.show();  // its lists fill as the scan goes
     form1.Edit1->setText(QString::fromStdString(file.string()));

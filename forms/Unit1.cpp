@@ -1,6 +1,6 @@
 #include "forms/Unit1.h"
 
-#include "forms/Unit2.h"
+#include "forms/ControlNames.h"
 #include "platform/qt/NativeText.h"
 #include "settings/Settings.h"
 #include "statistic/AdifScan.h"
@@ -40,8 +40,7 @@ TForm1::TForm1(TApplication& application, TIotaTally& tally) : TForm(application
     scanHost_ = std::make_unique<TQtScanHost>(application, *ProgressBar1, *Button5);
     scan = ScanAdifFile;
     for (const TContinent c : AllContinents)
-        countLabels_[ContinentNumber(c) - 1] =
-            &FindControl<QLabel>(QStringLiteral("label%1").arg(ContinentNumber(c) + 8));
+        countLabels_[ContinentNumber(c) - 1] = &FindControl<QLabel>(CountLabelName(c));
     tally_.AddObserver(*this);
 
     OnClick(Button1, &TForm1::Button1Click);
@@ -59,34 +58,58 @@ TForm1::~TForm1()
 
 void TForm1::CreateControls()
 {
+    SetFrame();
+    CreateSourceRow();
+    CreateCountPanel();
+    CreateSwitches();
+    CreateTotalAndCommands();
+    CreateProgressBar();
+    SetTabOrder();
+}
+
+// A fixed-size window that can be minimized but not maximized.
+void TForm1::SetFrame()
+{
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(440, 219);
     move(345, 234);
+}
 
+// The source path, and Browse with its chooser.
+void TForm1::CreateSourceRow()
+{
     Label8 = Make<QLabel>(this, "Label8", 24, 8, 80, 13);
     SetCaption(*Label8, QStringLiteral("Source ADIF file:"));
     Edit1 = Make<TEdit>(this, "Edit1", 24, 24, 297, 21);
     Edit1->setAccessibleName(QStringLiteral("Source ADIF file"));
     Button1 = Button(Make<QPushButton>(this, "Button1", 344, 24, 75, 25), "Browse");
+    OpenDialog1.filter = QStringLiteral("ADIF files |*.ADI|All files|*.*");
+    OpenDialog1.filterIndex = 1;
+}
 
+// Each continent's code above its count.
+void TForm1::CreateCountPanel()
+{
     Panel1 = Make<QFrame>(this, "Panel1", 24, 64, 297, 49);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const int countLefts[] = {16, 56, 96, 136, 176, 216, 259};
     for (const TContinent c : AllContinents) {
         const int n = ContinentNumber(c);
-        const QString code = QString::fromLatin1(ContinentCode(c));
-        auto* codeLabel = Make<QLabel>(Panel1, QStringLiteral("Label%1").arg(n), 16 + 40 * (n - 1), 12, 18, 13);
+        auto* codeLabel = Make<QLabel>(Panel1, ContinentLabelName(c), 16 + 40 * (n - 1), 12, 18, 13);
         SetBold(*codeLabel);
-        SetCaption(*codeLabel, code);
-        auto* countLabel = Make<QLabel>(Panel1, QStringLiteral("Label%1").arg(n + 8), countLefts[n - 1], 28, 38, 13);
+        SetCaption(*codeLabel, QString::fromLatin1(ContinentCode(c)));
+        auto* countLabel = Make<QLabel>(Panel1, CountLabelName(c), countLefts[n - 1], 28, 38, 13);
         countLabel->setAccessibleName(QString::fromLatin1(ContinentName(c)) + QStringLiteral(" count"));
     }
+}
 
+// Start beside the kinds of confirmation it counts.
+void TForm1::CreateSwitches()
+{
     Button4 = Button(Make<QPushButton>(this, "Button4", 344, 64, 75, 97), "Start");
-
     GroupBox1 = Make<QGroupBox>(this, "GroupBox1", 24, 120, 297, 41, QStringLiteral("Valid QSLs"));
     GroupBox1->setToolTip(QStringLiteral("LoTW and eQSL filter for Logger32 only"));
     CheckBox1 = Make<QCheckBox>(GroupBox1, "CheckBox1", 8, 16, 81, 17, QStringLiteral("QSL (paper)"));
@@ -94,7 +117,11 @@ void TForm1::CreateControls()
     CheckBox3 = Make<QCheckBox>(GroupBox1, "CheckBox3", 208, 16, 73, 17, QStringLiteral("eQSL"));
     CheckBox1->setChecked(true);
     CheckBox2->setChecked(true);
+}
 
+// The total in bold navy, then Info, Details and Exit.
+void TForm1::CreateTotalAndCommands()
+{
     Label16 = Make<QLabel>(this, "Label16", 24, 176, 33, 13);
     SetCaption(*Label16, QStringLiteral("Total:  "));
     Label17 = Make<QLabel>(this, "Label17", 64, 176, 46, 13);
@@ -107,15 +134,19 @@ void TForm1::CreateControls()
     Button2 = Button(Make<QPushButton>(this, "Button2", 152, 176, 75, 25), "Info");
     Button5 = Button(Make<QPushButton>(this, "Button5", 248, 176, 75, 25), "Details");
     Button3 = Button(Make<QPushButton>(this, "Button3", 344, 176, 75, 25), "Exit");
+}
 
+// A thin bar along the bottom edge, shown while a scan runs.
+void TForm1::CreateProgressBar()
+{
     ProgressBar1 = Make<QProgressBar>(this, "ProgressBar1", 0, 207, 440, 12);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setAccessibleName(QStringLiteral("Scan progress"));
+}
 
-    OpenDialog1.filter = QStringLiteral("ADIF files |*.ADI|All files|*.*");
-    OpenDialog1.filterIndex = 1;
-
-    // Tab order: Start, Browse, Details, Info, Exit, the path, then the switches.
+// Start, Browse, Details, Info, Exit, the path, then the switches; Start has the focus.
+void TForm1::SetTabOrder()
+{
     QWidget* const order[] = {Button4, Button1, Button5, Button2, Button3, Edit1, CheckBox1, CheckBox2, CheckBox3};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -181,10 +212,8 @@ void TForm1::Button4Click()
 // Details
 void TForm1::Button5Click()
 {
-    listing_->CopyCounts();
-    listing_->show();
-    listing_->raise();
-    listing_->activateWindow();
+    if (showListing)
+        showListing();
 }
 
 void TForm1::FormCloseQuery(bool& canClose)
@@ -201,8 +230,8 @@ void TForm1::WriteSettings()
 void TForm1::SetScanRunning(bool running)
 {
     Button4->setEnabled(!running);
-    if (listing_)
-        listing_->SetSaveEnabled(!running);
+    if (scanRunning)
+        scanRunning(running);
 }
 
 void TForm1::TallyCleared()

@@ -20,16 +20,11 @@
 
 namespace quorel {
 
-class TForm2;
-
 // The main window: the source path, the switches, the counts, and the commands.
 class TForm1 final : public TForm, private TTallyObserver {
 public:
     TForm1(TApplication& application, TIotaTally& tally);
     ~TForm1() override;
-
-    // The window that Details shows.
-    void SetListingWindow(TForm2& listing) { listing_ = &listing; }
 
     // The controls that the handlers use; all of them, the continents' labels too, can
     // be found by their names.
@@ -53,6 +48,9 @@ public:
     TQtScanHost& ScanHost() { return *scanHost_; }
     // What Start runs; the tests put a failing source behind it.
     std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TScanHost&)> scan;
+    // What this window asks of the listing window; both are set where the windows are made.
+    std::function<void()> showListing;      // Details
+    std::function<void(bool)> scanRunning;  // a scan starts (true) or has ended (false)
 
 private:
     // The check boxes, read each time the scan asks.
@@ -68,6 +66,13 @@ private:
     };
 
     void CreateControls();
+    void SetFrame();
+    void CreateSourceRow();
+    void CreateCountPanel();
+    void CreateSwitches();
+    void CreateTotalAndCommands();
+    void CreateProgressBar();
+    void SetTabOrder();
     void FormCreate();
     void Button1Click();
     void Button2Click();
@@ -85,7 +90,6 @@ private:
     void ShowAdditions();
 
     TIotaTally& tally_;
-    TForm2* listing_ = nullptr;
     TSwitches switches_{*this};
     std::array<QLabel*, 7> countLabels_{};
     // Additions the labels do not show yet, and which continents' counts they changed.

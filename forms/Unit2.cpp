@@ -1,5 +1,6 @@
 #include "forms/Unit2.h"
 
+#include "forms/ControlNames.h"
 #include "platform/Paths.h"
 #include "platform/qt/NativeText.h"
 #include "statistic/Listing.h"
@@ -21,12 +22,12 @@ constexpr TPlace kCountPlaces[] = {{112, 8}, {240, 8}, {368, 8}, {496, 8}, {112,
 
 }  // namespace
 
-TForm2::TForm2(TApplication& application, TIotaTally& tally, const TEdit& sourcePath)
-    : TForm(application), tally_(tally), sourcePath_(sourcePath)
+TForm2::TForm2(TApplication& application, TIotaTally& tally, std::function<std::string()> sourcePath)
+    : TForm(application), tally_(tally), sourcePath_(std::move(sourcePath))
 {
     CreateControls();
     for (const TContinent c : AllContinents) {
-        auto& list = FindControl<QTableView>(QStringLiteral("listbox%1").arg(ContinentNumber(c)));
+        auto& list = FindControl<QTableView>(ListName(c));
         lists_[ContinentNumber(c) - 1] = new TReferenceListModel(tally_, c, &list);
         list.setModel(lists_[ContinentNumber(c) - 1]);
     }
@@ -60,19 +61,16 @@ void TForm2::CreateControls()
     for (const TContinent c : AllContinents) {
         const int i = ContinentNumber(c) - 1;
         const QString name = QString::fromLatin1(ContinentName(c));
-        auto* nameLabel =
-            Make<QLabel>(this, QStringLiteral("Label%1").arg(i + 1), kNamePlaces[i].left, kNamePlaces[i].top, 0, 13);
+        auto* nameLabel = Make<QLabel>(this, ContinentLabelName(c), kNamePlaces[i].left, kNamePlaces[i].top, 0, 13);
         SetCaption(*nameLabel, name);
-        auto* countLabel =
-            Make<QLabel>(this, QStringLiteral("Label%1").arg(i + 9), kCountPlaces[i].left, kCountPlaces[i].top, 0, 13);
+        auto* countLabel = Make<QLabel>(this, CountLabelName(c), kCountPlaces[i].left, kCountPlaces[i].top, 0, 13);
         countLabel->setFont(bold);
         countLabel->setPalette(navy);
         countLabel->setAccessibleName(name + QStringLiteral(" count"));
         SetCaption(*countLabel, QStringLiteral("0"));
         // A one-column table rather than a list view: a list view lays out every row
         // again after each insertion, a table's rows of one fixed height cost nothing.
-        auto* list = Make<QTableView>(this, QStringLiteral("ListBox%1").arg(i + 1), kListPlaces[i].left,
-                                      kListPlaces[i].top, 120, 170);
+        auto* list = Make<QTableView>(this, ListName(c), kListPlaces[i].left, kListPlaces[i].top, 120, 170);
         list->horizontalHeader()->hide();
         list->horizontalHeader()->setStretchLastSection(true);
         list->verticalHeader()->hide();
@@ -103,12 +101,18 @@ void TForm2::FormCreate()
         list->Clear();
 }
 
+void TForm2::ShowWithCounts()
+{
+    CopyCounts();
+    show();
+    raise();
+    activateWindow();
+}
+
 void TForm2::CopyCounts()
 {
-    for (const TContinent c : AllContinents) {
-        const int n = ContinentNumber(c);
-        SetCaption(FindControl<QLabel>(QStringLiteral("label%1").arg(n + 8)), QString::number(tally_.Count(c)));
-    }
+    for (const TContinent c : AllContinents)
+        SetCaption(FindControl<QLabel>(CountLabelName(c)), QString::number(tally_.Count(c)));
 }
 
 // Exit
@@ -121,7 +125,7 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     for (;;) {
-        const std::filesystem::path source = PathFromNative(sourcePath_.Text());
+        const std::filesystem::path source = PathFromNative(sourcePath_());
         SaveDialog1.fileName = FromPath(std::filesystem::path(source.filename()).replace_extension(".txt"));
         SaveDialog1.filter = QStringLiteral("Text files|*.TXT|All files|*.*");
         SaveDialog1.filterIndex = 1;

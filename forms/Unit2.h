@@ -1,13 +1,14 @@
 #pragma once
 
 #include "forms/ReferenceListModel.h"
-#include "platform/qt/Edit.h"
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
 
 #include <QPushButton>
 
 #include <array>
+#include <functional>
+#include <string>
 
 namespace quorel {
 
@@ -15,13 +16,13 @@ namespace quorel {
 // and the counts that Details copied.
 class TForm2 final : public TForm, private TTallyObserver {
 public:
-    // `sourcePath` is the main window's source path, from which Save to file suggests a name
-    // and a folder.
-    TForm2(TApplication& application, TIotaTally& tally, const TEdit& sourcePath);
+    // `sourcePath` gives the log being counted, from which Save to file suggests a name and
+    // a folder.
+    TForm2(TApplication& application, TIotaTally& tally, std::function<std::string()> sourcePath);
     ~TForm2() override;
 
-    // Details: each count label takes its list's count.
-    void CopyCounts();
+    // Details: each count label takes its list's count, and the window comes to the front.
+    void ShowWithCounts();
     // Save to file waits while a scan runs.
     void SetSaveEnabled(bool enabled) { Button2->setEnabled(enabled); }
 
@@ -34,12 +35,13 @@ private:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void CopyCounts();
 
     void TallyCleared() override;
     void ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference) override;
 
     TIotaTally& tally_;
-    const TEdit& sourcePath_;
+    std::function<std::string()> sourcePath_;
     std::array<TReferenceListModel*, 7> lists_{};
 };
 

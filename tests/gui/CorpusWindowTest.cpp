@@ -34,7 +34,7 @@ TEST_F(GuiTest, EverySampleLogShowsTheEnginesCounts)
             QStringList items;
             for (const std::string& item : expected.Items(c))
                 items << QString::fromLatin1(item);
-            EXPECT_EQ(Items(ContinentNumber(c)), items) << name;
+            EXPECT_EQ(Items(c), items) << name;
         }
         counts << QString::number(expected.Total());
         EXPECT_EQ(Counts(), counts) << name;

@@ -2,8 +2,8 @@
 
 #include "../TempDir.h"
 #include "ScriptedDialogs.h"
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
+#include "forms/ControlNames.h"
+#include "forms/Windows.h"
 #include "platform/qt/NativeText.h"
 
 #include <QAbstractItemView>
@@ -53,24 +53,28 @@ protected:
         app->SetTitle(QStringLiteral("Quorel"));
         app->SetDialogs(dialogs);
         app->SetExeName(folder / "quorel");
-        form1 = &app->CreateForm<TForm1>(tally);
-        form2 = &app->CreateForm<TForm2>(tally, *form1->Edit1);
-        form1->SetListingWindow(*form2);
+        const TWindows windows = CreateWindows(*app, tally);
+        form1 = &windows.main;
+        form2 = &windows.listing;
         form1->ScanHost().SetPumpInterval({});  // pump on every line
     }
 
     void TearDown() override { app.reset(); }
 
-    QLabel& Label(TForm& form, int number) { return form.FindControl<QLabel>(QStringLiteral("Label%1").arg(number)); }
-    QAbstractItemView& List(int number)
+    // The seven count labels of a window, in the continents' order.
+    static QStringList CountCaptions(const TForm& form)
     {
-        return form2->FindControl<QAbstractItemView>(QStringLiteral("ListBox%1").arg(number));
+        QStringList counts;
+        for (const TContinent c : AllContinents)
+            counts << form.FindControl<QLabel>(CountLabelName(c)).text();
+        return counts;
     }
+    QAbstractItemView& List(TContinent c) { return form2->FindControl<QAbstractItemView>(ListName(c)); }
     // The entries the list shows once its pending events are handled.
-    QStringList Items(int number)
+    QStringList Items(TContinent c)
     {
         app->ProcessMessages();
-        const QAbstractItemModel& model = *List(number).model();
+        const QAbstractItemModel& model = *List(c).model();
         QStringList items;
         for (int row = 0; row < model.rowCount(); ++row)
             items << model.data(model.index(row, 0)).toString();
@@ -80,10 +84,7 @@ protected:
     QStringList Counts()
     {
         app->ProcessMessages();  // the labels catch up with the tally there
-        QStringList counts;
-        for (int n = 9; n <= 15; ++n)
-            counts << Label(*form1, n).text();
-        return counts << form1->Label17->text();
+        return CountCaptions(*form1) << form1->Label17->text();
     }
 
     void SetSource(const std::filesystem::path& file) { form1->Edit1->setText(QString::fromStdString(file.string())); }

@@ -5,13 +5,7 @@ namespace {
 
 class ListingTest : public GuiTest {
 protected:
-    QStringList ListingCounts()
-    {
-        QStringList counts;
-        for (int n = 9; n <= 15; ++n)
-            counts << Label(*form2, n).text();
-        return counts;
-    }
+    QStringList ListingCounts() { return CountCaptions(*form2); }
 };
 
 TEST_F(ListingTest, DetailsBeforeAnyScanShowsEmptyListsAndZeroCounts)
@@ -21,8 +15,8 @@ TEST_F(ListingTest, DetailsBeforeAnyScanShowsEmptyListsAndZeroCounts)
     EXPECT_TRUE(form2->isVisible());
     EXPECT_EQ(form2->windowTitle(), "IOTA listing");
     EXPECT_EQ(ListingCounts(), QStringList(7, "0"));
-    for (int n = 1; n <= 7; ++n)
-        EXPECT_TRUE(Items(n).isEmpty());
+    for (const TContinent c : AllContinents)
+        EXPECT_TRUE(Items(c).isEmpty());
     EXPECT_FALSE(form2->isModal());
 }
 
@@ -34,8 +28,8 @@ TEST_F(ListingTest, ListsFollowTheTallyAndCountsFollowDetails)
     form1->Button4->click();
     form1->Button5->click();
     EXPECT_EQ(ListingCounts(), QStringList({"0", "0", "0", "2", "1", "0", "0"}));
-    EXPECT_EQ(Items(4), QStringList({"EU-005", "EU-123"}));
-    EXPECT_EQ(Items(5), QStringList({"NA-001"}));
+    EXPECT_EQ(Items(TContinent::EU), QStringList({"EU-005", "EU-123"}));
+    EXPECT_EQ(Items(TContinent::NA), QStringList({"NA-001"}));
 
     // A new scan while the window is open empties its lists at once; the counts wait for Details.
     QStringList europeAtFirstAddition;
@@ -43,11 +37,11 @@ TEST_F(ListingTest, ListsFollowTheTallyAndCountsFollowDetails)
         dir.Write("other.adi", "<eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>AF-004<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>AF-001<EOR>\r\n"));
     TOnAddition watch(tally, [&](int n) {
         if (n == 1)
-            europeAtFirstAddition = Items(4);
+            europeAtFirstAddition = Items(TContinent::EU);
     });
     form1->Button4->click();
     EXPECT_TRUE(europeAtFirstAddition.isEmpty());
-    EXPECT_EQ(Items(1), QStringList({"AF-001", "AF-004"}));
+    EXPECT_EQ(Items(TContinent::AF), QStringList({"AF-001", "AF-004"}));
     EXPECT_EQ(ListingCounts(), QStringList({"0", "0", "0", "2", "1", "0", "0"}));
     form1->Button5->click();
     EXPECT_EQ(ListingCounts(), QStringList({"2", "0", "0", "0", "0", "0", "0"}));
@@ -58,7 +52,7 @@ TEST_F(ListingTest, ShowsReferenceBytesOneToOne)
     StartProgram();
     SetSource(dir.Write("log.adi", "<eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-\xe9\xff\x01<EOR>\r\n"));
     form1->Button4->click();
-    EXPECT_EQ(Items(4), QStringList(QString::fromLatin1("EU-\xe9\xff\x01")));
+    EXPECT_EQ(Items(TContinent::EU), QStringList(QString::fromLatin1("EU-\xe9\xff\x01")));
 }
 
 TEST_F(ListingTest, ExitAndTheCloseBoxOnlyHideIt)
@@ -75,7 +69,7 @@ TEST_F(ListingTest, ExitAndTheCloseBoxOnlyHideIt)
             form2->Button1->click();
         EXPECT_TRUE(form2->isHidden());
         EXPECT_FALSE(app->Terminated());
-        EXPECT_EQ(Items(4), QStringList({"EU-005", "EU-123"}));
+        EXPECT_EQ(Items(TContinent::EU), QStringList({"EU-005", "EU-123"}));
         EXPECT_EQ(ListingCounts(), QStringList({"0", "0", "0", "2", "1", "0", "0"}));
     }
 }

@@ -18,8 +18,8 @@ TEST_F(GuiTest, StartsWithZeroCountsHiddenProgressAndFocusOnStart)
     EXPECT_EQ(Counts(), QStringList(8, "0"));
     EXPECT_TRUE(form1->ProgressBar1->isHidden());
     EXPECT_TRUE(form2->isHidden());
-    for (int n = 1; n <= 7; ++n)
-        EXPECT_TRUE(Items(n).isEmpty());
+    for (const TContinent c : AllContinents)
+        EXPECT_TRUE(Items(c).isEmpty());
     form1->show();
     EXPECT_EQ(form1->focusWidget(), form1->Button4);
     EXPECT_EQ(form1->windowTitle(), "Quorel");

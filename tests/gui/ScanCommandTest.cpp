@@ -24,8 +24,8 @@ TEST_F(GuiTest, StartShowsTheCountsAsTheyGrowAndReportsReady)
     EXPECT_EQ(totals, QStringList({"0", "1", "2"}));
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(Counts(), kScanned);
-    EXPECT_EQ(Items(4), QStringList({"EU-005", "EU-123"}));
-    EXPECT_EQ(Items(5), QStringList({"NA-001"}));
+    EXPECT_EQ(Items(TContinent::EU), QStringList({"EU-005", "EU-123"}));
+    EXPECT_EQ(Items(TContinent::NA), QStringList({"NA-001"}));
     EXPECT_TRUE(form1->ProgressBar1->isHidden());
     EXPECT_EQ(form1->ProgressBar1->maximum(), 7);
     EXPECT_EQ(form1->ProgressBar1->value(), 5);
@@ -98,7 +98,7 @@ TEST_F(GuiTest, ASwitchChangedDuringAScanAppliesToTheRecordsAfterIt)
     form1->Button4->click();
     EXPECT_FALSE(form1->CheckBox1->isChecked());
     EXPECT_EQ(Counts(), QStringList({"0", "0", "0", "1", "1", "0", "0", "2"}));
-    EXPECT_EQ(Items(4), QStringList({"EU-123"}));
+    EXPECT_EQ(Items(TContinent::EU), QStringList({"EU-123"}));
 }
 
 TEST_F(GuiTest, StartAndSaveWaitWhileAScanRuns)

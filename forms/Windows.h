@@ -1,0 +1,19 @@
+#pragma once
+
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "platform/qt/Application.h"
+#include "statistic/IotaTally.h"
+
+namespace quorel {
+
+struct TWindows {
+    TForm1& main;
+    TForm2& listing;
+};
+
+// Makes both windows over `tally`, which must outlive them, and wires them to each
+// other: the one place that knows what each asks of the other.
+TWindows CreateWindows(TApplication& application, TIotaTally& tally);
+
+}  // namespace quorel
