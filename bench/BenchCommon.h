@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ConsoleScanHost.h"
 #include "LogGenerator.h"
 #include "platform/Paths.h"
 #include "statistic/AdifScan.h"
+#include "tools/ConsoleScanHost.h"
 
 #include <benchmark/benchmark.h>
 

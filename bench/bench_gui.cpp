@@ -4,9 +4,9 @@
 // are hard on a scan (a gigabyte without a header, in one line, or of NUL bytes) show the
 // longest time the window went without handling its events.
 
-#include "../tests/gui/ScriptedDialogs.h"
 #include "BenchCommon.h"
 #include "forms/Windows.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -34,7 +34,7 @@ std::filesystem::path HostileFile(const std::string& name, std::string_view begi
 
 void StartCommand(benchmark::State& state, std::filesystem::path file, std::string finalBox)
 {
-    testing::TScriptedDialogs dialogs;
+    test::TScriptedDialogs dialogs;
     TIotaTally tally;
     static int argc = 1;
     static char name[] = "bench_gui";

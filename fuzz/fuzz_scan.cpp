@@ -1,10 +1,10 @@
 // Scans arbitrary bytes as a source log and checks the engine against the plain model,
 // so that a crash, a hang or a wrong reference all count as findings.
 
-#include "NaiveScan.h"
-#include "RecordingHost.h"
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
+#include "tests/support/NaiveScan.h"
+#include "tests/support/RecordingHost.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TLineCounter counter;
     counter.Feed(bytes);
-    Check(counter.Lines() == static_cast<std::int64_t>(testing::NaiveLineCount(bytes)));
+    Check(counter.Lines() == static_cast<std::int64_t>(test::NaiveLineCount(bytes)));
 
     TFixedQslFilter filter;
     filter.paper = control & 1;
@@ -39,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     filter.eqsl = control & 4;
     TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), 1 + (control >> 3), 64 + (control >> 3) * 3);
     TIotaTally tally;
-    testing::TRecordingHost host;
+    test::TRecordingHost host;
     host.position = 0;
     const TScanOutcome outcome = ScanAdifText(reader, filter, tally, host);
 
-    const auto expected = testing::NaiveScan(bytes, {filter.paper, filter.lotw, filter.eqsl});
+    const auto expected = test::NaiveScan(bytes, {filter.paper, filter.lotw, filter.eqsl});
     Check((outcome == TScanOutcome::Completed) == expected.headerFound);
     Check(host.position == static_cast<std::int64_t>(expected.recordLines));
     for (const TContinent c : AllContinents) {

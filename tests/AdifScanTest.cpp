@@ -1,11 +1,11 @@
 #include "statistic/AdifScan.h"
-#include "BreakingSource.h"
-#include "NaiveScan.h"
-#include "RecordingHost.h"
-#include "TempDir.h"
 #include "platform/Exception.h"
 #include "platform/InOutError.h"
 #include "platform/Paths.h"
+#include "tests/support/BreakingSource.h"
+#include "tests/support/NaiveScan.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ namespace quorel {
 namespace {
 
 using Strings = std::vector<std::string>;
-using testing::TRecordingHost;
-using testing::TTempDir;
+using test::TRecordingHost;
+using test::TTempDir;
 
 Strings AllReferences(const TIotaTally& tally)
 {
@@ -297,7 +297,7 @@ TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
 TEST(AdifScan, AReadFailureKeepsWhatWasAdded)
 {
     TTextReader reader(
-        std::make_unique<testing::TBreakingSource>("<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y"), 16);
+        std::make_unique<test::TBreakingSource>("<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y"), 16);
     TIotaTally tally;
     TRecordingHost host;
     EXPECT_THROW(ScanAdifText(reader, TFixedQslFilter{}, tally, host), EInOutError);
@@ -342,7 +342,7 @@ TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
         if (round % 50 == 0)
             text += "\x1a<QSL_RCVD:1>Y<IOTA:6>EU-999";
         const bool paper = random() % 2, lotw = random() % 2, eqsl = random() % 2;
-        const auto expected = testing::NaiveScan(text, {paper, lotw, eqsl});
+        const auto expected = test::NaiveScan(text, {paper, lotw, eqsl});
 
         // Lines come whole, or in parts as short as the reader cuts them.
         const std::size_t longestPart = round % 3 ? 64 + round % 53 : std::size_t(1) << 20;

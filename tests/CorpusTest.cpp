@@ -1,11 +1,11 @@
 // Real logs written by other programs, read from the shared samples folder when it is
 // there (they hold other stations' data, so they are never copied into the project).
 
-#include "NaiveScan.h"
-#include "RecordingHost.h"
-#include "TempDir.h"
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
+#include "tests/support/NaiveScan.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(Corpus, EveryLogGivesItsKnownCounts)
         ++seen;
         SCOPED_TRACE(name);
         TIotaTally tally;
-        testing::TRecordingHost host;
+        test::TRecordingHost host;
         ScanAdifFile(entry.path().string(), TFixedQslFilter{}, tally, host);
         if (name == kHeaderless) {
             EXPECT_EQ(host.events.back(), "error:<EOH> not found - no valid ADIF file!");
@@ -81,18 +81,18 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
     for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
         if (entry.path().extension() != ".adi")
             continue;
-        const std::string bytes = testing::ReadBytes(entry.path());
-        EXPECT_EQ(CountFileLines(entry.path()).lines, static_cast<std::int64_t>(testing::NaiveLineCount(bytes)));
+        const std::string bytes = test::ReadBytes(entry.path());
+        EXPECT_EQ(CountFileLines(entry.path()).lines, static_cast<std::int64_t>(test::NaiveLineCount(bytes)));
         for (int mask = 1; mask < 8; ++mask) {
             const bool paper = mask & 1, lotw = mask & 2, eqsl = mask & 4;
             SCOPED_TRACE(entry.path().filename().string() + " switches " + std::to_string(mask));
-            const auto expected = testing::NaiveScan(bytes, {paper, lotw, eqsl});
+            const auto expected = test::NaiveScan(bytes, {paper, lotw, eqsl});
             TFixedQslFilter filter;
             filter.paper = paper;
             filter.lotw = lotw;
             filter.eqsl = eqsl;
             TIotaTally tally;
-            testing::TRecordingHost host;
+            test::TRecordingHost host;
             ScanAdifFile(entry.path().string(), filter, tally, host);
             for (const TContinent c : AllContinents) {
                 const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];

@@ -1,8 +1,8 @@
 #include "statistic/IotaTally.h"
 #include "statistic/Listing.h"
 
-#include "TempDir.h"
 #include "platform/InOutError.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -126,12 +126,12 @@ TEST(Listing, OneLinePerEntryAndAnEmptyLinePerContinent)
 
 TEST(Listing, WriteReplacesTheWholeFile)
 {
-    testing::TTempDir dir;
+    test::TTempDir dir;
     const auto file = dir.Write("iota.txt", std::string(1000, 'x'));
     TIotaTally tally;
     tally.AddReference(TContinent::SA, "SA-010");
     WriteListing(file, tally);
-    EXPECT_EQ(testing::ReadBytes(file), "\r\n\r\n\r\n\r\n\r\n\r\nSA-010\r\n\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "\r\n\r\n\r\n\r\n\r\n\r\nSA-010\r\n\r\n");
 }
 
 #ifndef _WIN32
@@ -159,7 +159,7 @@ private:
 
 TEST(Listing, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
 {
-    testing::TTempDir dir;
+    test::TTempDir dir;
     const auto file = dir.Write("iota.txt", "the listing of last year\r\n");
     TIotaTally tally;
     for (int i = 0; i < 100; ++i)
@@ -168,7 +168,7 @@ TEST(Listing, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
         TFileSizeLimit limit(64);
         EXPECT_THROW(WriteListing(file, tally), EInOutError);
     }
-    EXPECT_EQ(testing::ReadBytes(file), "the listing of last year\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "the listing of last year\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 #endif

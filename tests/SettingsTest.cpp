@@ -1,8 +1,8 @@
 #include "settings/Settings.h"
-#include "TempDir.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/ProfileString.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 namespace quorel {
 namespace {
 
-using testing::ReadBytes;
-using testing::TTempDir;
+using test::ReadBytes;
+using test::TTempDir;
 
 TEST(ProfileString, ReadsAsTheWindowsProfileFunctionsDo)
 {

@@ -1,10 +1,10 @@
-#include "BreakingSource.h"
-#include "NaiveScan.h"
-#include "TempDir.h"
 #include "platform/InOutError.h"
 #include "platform/LineCounter.h"
 #include "platform/TextReader.h"
 #include "platform/TextWriter.h"
+#include "tests/support/BreakingSource.h"
+#include "tests/support/NaiveScan.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 namespace quorel {
 namespace {
 
-using testing::NaiveLineCount;
-using testing::NaiveLines;
-using testing::ReadBytes;
-using testing::TTempDir;
+using test::NaiveLineCount;
+using test::NaiveLines;
+using test::ReadBytes;
+using test::TTempDir;
 
 // The lines, each joined from its parts. No part may split a tag: where a part ends
 // within a tag's length after a "<", the next part starts with the next "<".
@@ -237,7 +237,7 @@ TEST(InOutError, PosixErrorsBecomeWindowsCodesOfTheSameMeaning)
 
 TEST(TextLines, ReadFailureReachesTheCaller)
 {
-    TTextReader reader(std::make_unique<testing::TBreakingSource>("first\r\nsecond"));
+    TTextReader reader(std::make_unique<test::TBreakingSource>("first\r\nsecond"));
     EXPECT_EQ(reader.ReadLinePart().text, "first");
     EXPECT_THROW(reader.ReadLinePart(), EInOutError);
 }

@@ -1,11 +1,11 @@
 // The sample logs of other programs, scanned through the window: what the window shows
 // must be what the engine found, count for count and entry for entry.
 
-#include "../RecordingHost.h"
 #include "GuiFixture.h"
 #include "statistic/AdifScan.h"
+#include "tests/support/RecordingHost.h"
 
-namespace quorel::testing {
+namespace quorel::test {
 namespace {
 
 const std::filesystem::path kSamples = QUOREL_SAMPLES_DIR;
@@ -48,4 +48,4 @@ TEST_F(GuiTest, EverySampleLogShowsTheEnginesCounts)
 }
 
 }  // namespace
-}  // namespace quorel::testing
+}  // namespace quorel::test

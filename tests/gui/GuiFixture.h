@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../TempDir.h"
-#include "ScriptedDialogs.h"
 #include "forms/ControlNames.h"
 #include "forms/Windows.h"
 #include "platform/qt/NativeText.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDir.h"
 
 #include <QAbstractItemView>
 #include <QMetaObject>
@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-namespace quorel::testing {
+namespace quorel::test {
 
 // A log whose confirmed references are EU-005, EU-123 and NA-001: one record per line,
 // so that a scan pumps events between records.
@@ -115,4 +115,4 @@ private:
     int additions_ = 0;
 };
 
-}  // namespace quorel::testing
+}  // namespace quorel::test

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-namespace quorel::testing {
+namespace quorel::test {
 namespace {
 
 using TShown = TScriptedDialogs::TShown;
@@ -178,4 +178,4 @@ TEST_F(ExportTest, FailuresReachTheErrorBoxAndNothingIsReportedSaved)
 }
 
 }  // namespace
-}  // namespace quorel::testing
+}  // namespace quorel::test

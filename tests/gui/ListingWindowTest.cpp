@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-namespace quorel::testing {
+namespace quorel::test {
 namespace {
 
 class ListingTest : public GuiTest {
@@ -75,4 +75,4 @@ TEST_F(ListingTest, ExitAndTheCloseBoxOnlyHideIt)
 }
 
 }  // namespace
-}  // namespace quorel::testing
+}  // namespace quorel::test

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-namespace quorel::testing {
+namespace quorel::test {
 namespace {
 
 using TShown = TScriptedDialogs::TShown;
@@ -205,4 +205,4 @@ TEST_F(GuiTest, UnwritableSettingsAreReportedAndTheProgramStillEnds)
 }
 
 }  // namespace
-}  // namespace quorel::testing
+}  // namespace quorel::test

@@ -10,7 +10,7 @@
 #include <limits>
 #include <set>
 
-namespace quorel::testing {
+namespace quorel::test {
 namespace {
 
 TEST(ErrorBox, AddsAFinalPeriodAfterCharactersThatSortAfterIt)
@@ -174,4 +174,4 @@ TEST(Icon, IsOne32By32ImageIn16Colours)
 }
 
 }  // namespace
-}  // namespace quorel::testing
+}  // namespace quorel::test

@@ -1,8 +1,8 @@
-#include "../BreakingSource.h"
 #include "GuiFixture.h"
 #include "statistic/AdifScan.h"
+#include "tests/support/BreakingSource.h"
 
-namespace quorel::testing {
+namespace quorel::test {
 namespace {
 
 using TShown = TScriptedDialogs::TShown;
@@ -187,4 +187,4 @@ TEST_F(GuiTest, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdded)
 }
 
 }  // namespace
-}  // namespace quorel::testing
+}  // namespace quorel::test

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorel::testing {
+namespace quorel::test {
 
 struct TNaiveSwitches {
     bool paper = true;
@@ -30,4 +30,4 @@ std::vector<std::string> NaiveLines(std::string_view bytes);
 std::size_t NaiveLineCount(std::string_view bytes);
 TNaiveResult NaiveScan(std::string_view bytes, TNaiveSwitches switches = {});
 
-}  // namespace quorel::testing
+}  // namespace quorel::test

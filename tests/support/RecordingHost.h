@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quorel::testing {
+namespace quorel::test {
 
 // A scan host that writes down what the scan asked of it, in order.
 class TRecordingHost : public TScanHost {
@@ -46,4 +46,4 @@ public:
     void FocusDetails() override { events.push_back("focus"); }
 };
 
-}  // namespace quorel::testing
+}  // namespace quorel::test

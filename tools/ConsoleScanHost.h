@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace quorel::bench {
+namespace quorel {
 
 // A scan host without windows: no progress to paint, no events to pump. Errors go to
 // standard error when `verbose`, and are remembered.
@@ -34,4 +34,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace quorel::bench
+}  // namespace quorel

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace quorel::testing {
+namespace quorel::test {
 
 // Boxes and choosers that never wait for anyone: each call is written down and answered
 // from the script, or, when the script has run out, with OK or a cancelled chooser.
@@ -71,4 +71,4 @@ private:
     }
 };
 
-}  // namespace quorel::testing
+}  // namespace quorel::test

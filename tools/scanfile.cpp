@@ -4,10 +4,10 @@
 //
 //   scanfile [--no-paper] [--no-lotw] [--eqsl] FILE
 
-#include "ConsoleScanHost.h"
 #include "platform/Exception.h"
 #include "statistic/AdifScan.h"
 #include "statistic/Listing.h"
+#include "tools/ConsoleScanHost.h"
 
 #include <chrono>
 #include <cstdio>
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
 #endif
 
     quorel::TIotaTally tally;
-    quorel::bench::TConsoleScanHost host(true);
+    quorel::TConsoleScanHost host(true);
     const auto start = std::chrono::steady_clock::now();
     try {
         quorel::ScanAdifFile(file, filter, tally, host);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace quorel::testing {
+namespace quorel::test {
 
 // Hands out its bytes, then fails as a vanishing network share would.
 class TBreakingSource : public TByteSource {
@@ -24,4 +24,4 @@ private:
     std::string bytes_;
 };
 
-}  // namespace quorel::testing
+}  // namespace quorel::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorel::testing {
+namespace quorel::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TTempDir {
@@ -44,4 +44,4 @@ inline std::string ReadBytes(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace quorel::testing
+}  // namespace quorel::test

@@ -1,8 +1,8 @@
-#include "NaiveScan.h"
+#include "tests/support/NaiveScan.h"
 
 #include <algorithm>
 
-namespace quorel::testing {
+namespace quorel::test {
 
 namespace {
 
@@ -112,4 +112,4 @@ TNaiveResult NaiveScan(std::string_view bytes, TNaiveSwitches switches)
     return result;
 }
 
-}  // namespace quorel::testing
+}  // namespace quorel::test
