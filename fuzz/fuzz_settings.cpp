@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t k = 0; k < kKeys.size(); ++k)
             before[s * kKeys.size() + k] = ReadProfileValue(kSections[s], kKeys[k], "\x01missing", 2048, file);
 
-    Check(WriteProfileValue(section, key, value, file));
+    Check(WriteProfileValue(section, key, value, file) == 0);
     Check(ReadProfileValue(section, key, "\x01missing", 2048, file) == value);
     for (std::size_t s = 0; s < kSections.size(); ++s)
         for (std::size_t k = 0; k < kKeys.size(); ++k)

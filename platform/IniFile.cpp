@@ -16,8 +16,8 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!WriteProfileValue(section, key, value, file_))
-        throw EIniFileException("Unable to write to " + NativeFromPath(file_));
+    if (const int code = WriteProfileValue(section, key, value, file_))
+        throw EIniFileException("Unable to write to " + NativeFromPath(file_), code);
 }
 
 }  // namespace quorel

@@ -8,9 +8,14 @@
 
 namespace quorel {
 
+// The settings file could not be written; the code is the I/O code of the cause.
 class EIniFileException : public Exception {
 public:
-    using Exception::Exception;
+    EIniFileException(const std::string& text, int code) : Exception(text), code_(code) {}
+    int ErrorCode() const noexcept { return code_; }
+
+private:
+    int code_;
 };
 
 // An INI file read and written one value at a time through the profile functions.

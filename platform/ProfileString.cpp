@@ -4,6 +4,7 @@
 #include "platform/ByteSource.h"
 #include "platform/Exception.h"
 #include "platform/FolderLock.h"
+#include "platform/InOutError.h"
 #include "platform/TextWriter.h"
 
 #ifdef _WIN32
@@ -258,16 +259,18 @@ bool StartsAsUtf16(const std::filesystem::path& file)
     return IsUtf16Text(std::string_view(start, got));
 }
 
-std::string InMemory(const std::function<std::unique_ptr<TByteSource>()>& open, std::string_view section,
-                     std::string_view key, std::string_view value)
-{
-    std::string text;
-    WriteWithEntry(open, section, key, value, [&text](std::string_view bytes) { text += bytes; });
-    return text;
-}
 #endif
 
 }  // namespace
+
+std::string ProfileTextWithValue(std::string_view text, std::string_view section, std::string_view key,
+                                 std::string_view value)
+{
+    std::string result;
+    WriteWithEntry([text] { return std::make_unique<TMemoryByteSource>(text); }, section, key, value,
+                   [&result](std::string_view bytes) { result += bytes; });
+    return result;
+}
 
 std::string ReadProfileValue(std::string_view section, std::string_view key, std::string_view defaultValue,
                              std::size_t size, const std::filesystem::path& file)
@@ -299,13 +302,13 @@ std::string ReadProfileValue(std::string_view section, std::string_view key, std
     return value ? *value : std::string(defaultValue.substr(0, room));
 }
 
-bool WriteProfileValue(std::string_view section, std::string_view key, std::string_view value,
-                       const std::filesystem::path& file)
+int WriteProfileValue(std::string_view section, std::string_view key, std::string_view value,
+                      const std::filesystem::path& file)
 {
     // A line break would end the entry early and turn the rest into a line of its own.
     for (const std::string_view name : {section, key, value})
         if (name.find_first_of("\r\n") != std::string_view::npos)
-            return false;
+            return io_code::InvalidParameter;
     try {
         const std::filesystem::path target = FollowLinks(file);
         // Another of our programs changing the file meanwhile would lose its change or ours.
@@ -326,23 +329,21 @@ bool WriteProfileValue(std::string_view section, std::string_view key, std::stri
         const auto ansi = Utf8ToAnsi(value);
         if (exists && StartsAsUtf16(target)) {
             const std::string old = Utf16TextToUtf8(ReadWholeFile(target));
-            writer.Write(Utf8ToUtf16Text(
-                InMemory([&] { return std::make_unique<TMemoryByteSource>(old); }, section, key, value)));
+            writer.Write(Utf8ToUtf16Text(ProfileTextWithValue(old, section, key, value)));
         } else if (ansi) {
             WriteWithEntry(open, section, key, *ansi, [&writer](std::string_view bytes) { writer.Write(bytes); });
         } else {
             const std::string old = exists ? AnsiToUtf8(ReadWholeFile(target)) : std::string();
-            writer.Write(Utf8ToUtf16Text(
-                InMemory([&] { return std::make_unique<TMemoryByteSource>(old); }, section, key, value)));
+            writer.Write(Utf8ToUtf16Text(ProfileTextWithValue(old, section, key, value)));
         }
 #else
         WriteWithEntry(open, section, key, value, [&writer](std::string_view bytes) { writer.Write(bytes); });
 #endif
         writer.Commit();
-    } catch (const Exception&) {
-        return false;
+    } catch (const EInOutError& e) {
+        return e.ErrorCode();
     }
-    return true;
+    return 0;
 }
 
 }  // namespace quorel

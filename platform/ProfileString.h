@@ -17,8 +17,13 @@ std::string ReadProfileValue(std::string_view section, std::string_view key, std
                              std::size_t size, const std::filesystem::path& file);
 
 // Sets the value, creating the file, section or key as needed; every other byte of the
-// file stays as it was. The file is replaced whole or not at all. False on failure.
-bool WriteProfileValue(std::string_view section, std::string_view key, std::string_view value,
-                       const std::filesystem::path& file);
+// file stays as it was. The file is replaced whole or not at all. 0 on success, else the
+// failure's I/O code (see InOutError.h), as the profile functions leave it behind.
+int WriteProfileValue(std::string_view section, std::string_view key, std::string_view value,
+                      const std::filesystem::path& file);
+
+// What WriteProfileValue makes of a file holding `text`: the same bytes with the value set.
+std::string ProfileTextWithValue(std::string_view text, std::string_view section, std::string_view key,
+                                 std::string_view value);
 
 }  // namespace quorel

@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "platform/InOutError.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 
@@ -28,7 +29,8 @@ std::string ReadSourcePath(const std::filesystem::path& executable)
 void WriteSourcePath(const std::filesystem::path& executable, std::string_view sourcePath)
 {
     if (executable.empty())
-        throw EIniFileException("Unable to write to " + NativeFromPath(SettingsPath(executable)));
+        throw EIniFileException("Unable to write to " + NativeFromPath(SettingsPath(executable)),
+                                io_code::PathNotFound);
     TIniFile(SettingsPath(executable)).WriteString(kSection, "source", sourcePath);
 }
 

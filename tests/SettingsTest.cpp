@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "platform/InOutError.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/ProfileString.h"
@@ -86,9 +87,12 @@ TEST(ProfileString, WriteChangesOnlyItsEntry)
     };
     TTempDir dir;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        EXPECT_EQ(ProfileTextWithValue(c.before, "Files", "source", "new"), c.after);
+        // The file gets the same bytes, and gives the value back.
         const auto file = dir.Write("x.ini", c.before);
-        ASSERT_TRUE(WriteProfileValue("Files", "source", "new", file)) << c.before;
-        EXPECT_EQ(ReadBytes(file), c.after) << c.before;
+        ASSERT_EQ(WriteProfileValue("Files", "source", "new", file), 0);
+        EXPECT_EQ(ReadBytes(file), c.after);
         EXPECT_EQ(ReadProfileValue("Files", "Source", "a", 2048, file), "new");
     }
 }
@@ -96,9 +100,9 @@ TEST(ProfileString, WriteChangesOnlyItsEntry)
 TEST(ProfileString, FailedWriteLeavesNothingBehind)
 {
     TTempDir dir;
-    EXPECT_FALSE(WriteProfileValue("Files", "source", "x", dir.Path() / "missing" / "x.ini"));
+    EXPECT_EQ(WriteProfileValue("Files", "source", "x", dir.Path() / "missing" / "x.ini"), io_code::PathNotFound);
     std::filesystem::create_directory(dir.Path() / "folder.ini");
-    EXPECT_FALSE(WriteProfileValue("Files", "source", "x", dir.Path() / "folder.ini"));
+    EXPECT_NE(WriteProfileValue("Files", "source", "x", dir.Path() / "folder.ini"), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder.ini"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
@@ -110,7 +114,7 @@ TEST(ProfileString, AValueWithALineBreakIsNotWritten)
     const std::string before = "[Files]\r\nsource=old\r\n";
     const auto file = dir.Write("x.ini", before);
     for (const char* value : {"a\nb", "a\rb", "log.adi\r\n[Other]\r\nx=1"}) {
-        EXPECT_FALSE(WriteProfileValue("Files", "source", value, file)) << value;
+        EXPECT_EQ(WriteProfileValue("Files", "source", value, file), io_code::InvalidParameter) << value;
         EXPECT_EQ(ReadBytes(file), before);
     }
     EXPECT_THROW(TIniFile(file).WriteString("Files", "source", "a\nb"), EIniFileException);
@@ -124,7 +128,7 @@ TEST(ProfileString, LinksLeadToTheFileAndSpecialFilesAreNeitherReadNorReplaced)
     std::filesystem::create_directory(dir.Path() / "real");
     const auto file = dir.Write("real/x.ini", "[Files]\r\nsource=old\r\n");
     std::filesystem::create_symlink("real/x.ini", dir.Path() / "link.ini");
-    ASSERT_TRUE(WriteProfileValue("Files", "source", "new", dir.Path() / "link.ini"));
+    ASSERT_EQ(WriteProfileValue("Files", "source", "new", dir.Path() / "link.ini"), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "link.ini"));
     EXPECT_EQ(ReadBytes(file), "[Files]\r\nsource=new\r\n");
 
@@ -133,7 +137,7 @@ TEST(ProfileString, LinksLeadToTheFileAndSpecialFilesAreNeitherReadNorReplaced)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     for (const std::filesystem::path& special : {fifo, std::filesystem::path("/dev/zero")}) {
         EXPECT_EQ(ReadProfileValue("Files", "Source", "default", 2048, special), "default") << special;
-        EXPECT_FALSE(WriteProfileValue("Files", "source", "new", special)) << special;
+        EXPECT_NE(WriteProfileValue("Files", "source", "new", special), 0) << special;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
@@ -146,7 +150,7 @@ TEST(ProfileString, WritersAtTheSameTimeKeepEachOthersChanges)
     constexpr int kWrites = 100;
     const auto writer = [&](std::string section) {
         for (int i = 0; i < kWrites; ++i)
-            EXPECT_TRUE(WriteProfileValue(section, "key" + std::to_string(i), "x", file));
+            EXPECT_EQ(WriteProfileValue(section, "key" + std::to_string(i), "x", file), 0);
     };
     std::thread a(writer, "A"), b(writer, "B");
     a.join();
@@ -185,6 +189,7 @@ TEST(Settings, UnwritableFileNamesItself)
         FAIL() << "no failure";
     } catch (const EIniFileException& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + NativeFromPath(SettingsPath(executable)));
+        EXPECT_EQ(e.ErrorCode(), io_code::PathNotFound);  // the cause, carried to the box
     }
 }
 
