@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev               # the windows
   clang libclang-rt-14-dev   # sanitizers and libFuzzer
+  clang-format               # the format check
   locales                    # tr_TR.UTF-8 for the locale run of the engine tests
   g++-mingw-w64-x86-64-posix # keeps the Windows build of the engine and its resources compiling
   xvfb openbox xdotool x11-utils # the program in a real window, on a virtual display

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Builds Quorel and runs every test: the release build with warnings as errors (the
-# program itself in a real window too), the engine tests once more under a Turkish locale
-# and once with the portable byte classification, the Windows program cross-built with
-# its tests run under wine, the tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a short while.
+# Builds Quorel and runs every test: the format check, the release build with warnings
+# as errors (the program itself in a real window too), the engine tests once more under a
+# Turkish locale and once with the portable byte classification, the Windows program
+# cross-built with its tests run under wine, the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a short while. The builds are the
+# presets of CMakePresets.json, so an IDE builds what this builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 fuzz_seconds=${QUOREL_FUZZ_SECONDS:-60}
 
+echo "== the format: every source as clang-format would write it"
+find . \( -path ./build -o -path ./dist -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run --Werror
+
 echo "== release build"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON
-cmake --build build/release
-ctest --test-dir build/release --output-on-failure --no-tests=error
+cmake --preset release
+cmake --build --preset release
+ctest --preset release
 
 if [ "$(id -u)" -eq 0 ]; then
   echo "== the file writer as an ordinary user, whom a read-only file stops"
@@ -21,22 +26,20 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 echo "== engine tests under tr_TR.UTF-8"
-LC_ALL=tr_TR.UTF-8 ctest --test-dir build/release -L engine --output-on-failure --no-tests=error
+LC_ALL=tr_TR.UTF-8 ctest --preset engine
 
 echo "== the portable byte classification, as processors without SSE2 run it"
-cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON \
-  -DQUOREL_PORTABLE_BYTEBLOCK=ON -DQUOREL_BENCH=OFF
-cmake --build build/portable --target engine_tests
-ctest --test-dir build/portable -L engine --output-on-failure --no-tests=error
+cmake --preset portable
+cmake --build --preset portable
+ctest --preset portable
 
 echo "== the Windows program, its tests under wine, and its zip"
 bash scripts/windows.sh
 
 echo "== sanitizers"
-CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUOREL_WERROR=ON -DQUOREL_SANITIZE=ON -DQUOREL_FUZZ=ON -DQUOREL_BENCH=OFF
-cmake --build build/sanitize
-ctest --test-dir build/sanitize --output-on-failure --no-tests=error
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize
 
 echo "== fuzzing, ${fuzz_seconds}s per target"
 for target in build/sanitize/fuzz/fuzz_*; do

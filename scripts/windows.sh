@@ -101,10 +101,11 @@ build_cached "$gtest" build_gtest
 
 echo "== Quorel for Windows"
 build=build/windows
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUOREL_WERROR=ON -DQUOREL_BENCH=OFF \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-  -DGTest_DIR="$gtest/lib/cmake/GTest" -DCMAKE_CROSSCOMPILING_EMULATOR=wine
-cmake --build "$build"
+# The preset finds Qt and GoogleTest through these; an IDE needs the same two.
+export QUOREL_WINDOWS_QT=$qt QUOREL_WINDOWS_GTEST=$gtest
+echo "QUOREL_WINDOWS_QT=$qt QUOREL_WINDOWS_GTEST=$gtest"
+cmake --preset windows
+cmake --build --preset windows
 
 # The executable's resources, read back: the icon and the file version.
 resources=$(x86_64-w64-mingw32-windres -J coff -O rc -i "$build/CMakeFiles/quorel_version.dir/resources/quorel.rc.res")
@@ -121,7 +122,7 @@ echo "== the Windows tests under wine"
 # A wine prefix of the build's own, made on its first run; no Mono or Gecko is asked for.
 export WINEPREFIX=$root/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=d"
 [ -d "$WINEPREFIX" ] || wineboot --init
-ctest --test-dir "$build" --output-on-failure --no-tests=error
+ctest --preset windows
 wineserver --kill || true
 
 echo "== the zip"
