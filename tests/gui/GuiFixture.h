@@ -87,6 +87,19 @@ protected:
         return CountCaptions(*form1) << form1->Label17->text();
     }
 
+    // The two ways a user closes a window: its Exit button or its close box.
+    enum class TCloseBy { ExitButton, CloseBox };
+    static constexpr TCloseBy kCloseWays[] = {TCloseBy::ExitButton, TCloseBy::CloseBox};
+    static void Close(QWidget& window, QPushButton& exitButton, TCloseBy how)
+    {
+        if (how == TCloseBy::CloseBox)
+            window.close();
+        else
+            exitButton.click();
+    }
+    // Ends the program as the user would, from the main window.
+    void EndProgram(TCloseBy how) { Close(*form1, *form1->Button3, how); }
+
     void SetSource(const std::filesystem::path& file) { form1->Edit1->setText(QString::fromStdString(file.string())); }
     std::string SettingsFile() { return ReadBytes(app->ExeName().parent_path() / "quorel.ini"); }
 

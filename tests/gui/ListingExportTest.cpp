@@ -112,32 +112,32 @@ TEST_F(ExportTest, AnExistingFileIsReplacedOnlyAfterYes)
     form1->Button4->click();
     const std::string old = "last year's listing, longer than the new one ...........\r\n";
     const auto target = dir.Write("old.txt", old);
-    // Chooses the old file and answers the question; returns what was shown after the question.
-    const auto answer = [&](TModalResult result) {
+    // Chooses the old file and gives `result` to the question; returns every box shown.
+    const auto saveOver = [&](TModalResult result) {
         dialogs.shown.clear();
         dialogs.script = {TScriptedDialogs::Chosen(FromPath(target)), TScriptedDialogs::Answer(result)};
         Save();
-        EXPECT_GE(dialogs.shown.size(), 2u);
-        if (dialogs.shown.size() >= 2)
-            ExpectOverwriteQuestion(dialogs.shown[1]);
-        return std::vector<TShown>(dialogs.shown.begin() + std::min<std::size_t>(2, dialogs.shown.size()),
-                                   dialogs.shown.end());
+        return dialogs.shown;
     };
 
     // No: the chooser opens again with the suggested name, not the refused one (and is cancelled).
-    const auto afterNo = answer(TModalResult::No);
-    ASSERT_EQ(afterNo.size(), 1u);
-    EXPECT_EQ(afterNo[0].kind, TShown::Save);
-    EXPECT_EQ(afterNo[0].dialog.fileName, "log.txt");
-    EXPECT_EQ(afterNo[0].dialog.initialDir, FromPath(dir.Path()));
+    const auto afterNo = saveOver(TModalResult::No);
+    ASSERT_EQ(afterNo.size(), 3u);  // the chooser, the question, the chooser again
+    ExpectOverwriteQuestion(afterNo[1]);
+    EXPECT_EQ(afterNo[2].kind, TShown::Save);
+    EXPECT_EQ(afterNo[2].dialog.fileName, "log.txt");
+    EXPECT_EQ(afterNo[2].dialog.initialDir, FromPath(dir.Path()));
     EXPECT_EQ(ReadBytes(target), old);
 
-    EXPECT_TRUE(answer(TModalResult::Cancel).empty());
+    const auto afterCancel = saveOver(TModalResult::Cancel);
+    ASSERT_EQ(afterCancel.size(), 2u);  // nothing after the question
+    ExpectOverwriteQuestion(afterCancel[1]);
     EXPECT_EQ(ReadBytes(target), old);
 
-    const auto afterYes = answer(TModalResult::Yes);
-    ASSERT_EQ(afterYes.size(), 1u);
-    ExpectSaved(afterYes[0]);
+    const auto afterYes = saveOver(TModalResult::Yes);
+    ASSERT_EQ(afterYes.size(), 3u);  // the chooser, the question, "All data saved!"
+    ExpectOverwriteQuestion(afterYes[1]);
+    ExpectSaved(afterYes[2]);
     EXPECT_EQ(ReadBytes(target), kListing);
 }
 

@@ -60,13 +60,10 @@ TEST_F(ListingTest, ExitAndTheCloseBoxOnlyHideIt)
     StartProgram();
     SetSource(dir.Write("log.adi", kLog));
     form1->Button4->click();
-    for (const bool byCloseBox : {false, true}) {
+    for (const TCloseBy how : kCloseWays) {
         form1->Button5->click();
         ASSERT_TRUE(form2->isVisible());
-        if (byCloseBox)
-            form2->close();
-        else
-            form2->Button1->click();
+        Close(*form2, *form2->Button1, how);
         EXPECT_TRUE(form2->isHidden());
         EXPECT_FALSE(app->Terminated());
         EXPECT_EQ(Items(TContinent::EU), QStringList({"EU-005", "EU-123"}));

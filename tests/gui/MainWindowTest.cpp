@@ -171,11 +171,12 @@ TEST_F(GuiTest, TabVisitsTheControlsInTheirOrder)
 // Exit and the close box both write the settings once and end the loop.
 TEST_F(GuiTest, ExitAndCloseWriteTheSettingsOnceAndEnd)
 {
-    for (const bool byCloseBox : {false, true}) {
+    for (const TCloseBy how : kCloseWays) {
+        const bool byCloseBox = how == TCloseBy::CloseBox;
         std::filesystem::remove(dir.Path() / "quorel.ini");
         StartProgram();
         form1->Edit1->setText(byCloseBox ? "" : "C:\\logs\\mylog.adi");
-        Later(form1, [this, byCloseBox] { byCloseBox ? void(form1->close()) : form1->Button3->click(); });
+        Later(form1, [this, how] { EndProgram(how); });
         app->Run();
         EXPECT_TRUE(app->Terminated());
         const std::string written = SettingsFile();
@@ -189,10 +190,10 @@ TEST_F(GuiTest, ExitAndCloseWriteTheSettingsOnceAndEnd)
 
 TEST_F(GuiTest, UnwritableSettingsAreReportedAndTheProgramStillEnds)
 {
-    for (const bool byCloseBox : {false, true}) {
+    for (const TCloseBy how : kCloseWays) {
         dialogs.shown.clear();
         StartProgram(std::nullopt, dir.Path() / "missing folder");
-        Later(form1, [this, byCloseBox] { byCloseBox ? void(form1->close()) : form1->Button3->click(); });
+        Later(form1, [this, how] { EndProgram(how); });
         app->Run();
         EXPECT_TRUE(app->Terminated());
         ASSERT_EQ(dialogs.shown.size(), 1u);

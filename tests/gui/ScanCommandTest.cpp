@@ -62,6 +62,7 @@ TEST_F(GuiTest, StartReportsWhatStopsIt)
     dir.Write("noheader.adi", "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n");
     const auto log = dir.Write("log.adi", kLog);
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         SetSource(log);
         form1->Button4->click();
         dialogs.shown.clear();
@@ -70,19 +71,19 @@ TEST_F(GuiTest, StartReportsWhatStopsIt)
         form1->Edit1->setText(c.source.empty() ? "" : QString::fromStdString(path.string()));
         form1->Button4->setFocus();
         form1->Button4->click();
-        EXPECT_EQ(form1->focusWidget(), form1->Button4) << c.what;
-        ASSERT_EQ(dialogs.shown.size(), 1u) << c.what;
+        EXPECT_EQ(form1->focusWidget(), form1->Button4);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
         const TShown& box = dialogs.shown[0];
-        EXPECT_EQ(box.kind, c.kind) << c.what;
+        EXPECT_EQ(box.kind, c.kind);
         std::string text = c.text;
         if (const auto at = text.find("%s"); at != std::string::npos)
             text.replace(at, 2, path.string());
-        EXPECT_EQ(box.text.toStdString(), text) << c.what;
+        EXPECT_EQ(box.text.toStdString(), text);
         // The scan's own errors come in its error window, the others in the application's box.
-        EXPECT_EQ(box.caption, c.kind == TShown::Error ? "Error" : "Quorel") << c.what;
-        EXPECT_EQ(Counts(), c.cleared ? QStringList(8, "0") : kScanned) << c.what;
-        EXPECT_TRUE(form1->ProgressBar1->isHidden()) << c.what;
-        EXPECT_TRUE(form1->Button4->isEnabled()) << c.what;
+        EXPECT_EQ(box.caption, c.kind == TShown::Error ? "Error" : "Quorel");
+        EXPECT_EQ(Counts(), c.cleared ? QStringList(8, "0") : kScanned);
+        EXPECT_TRUE(form1->ProgressBar1->isHidden());
+        EXPECT_TRUE(form1->Button4->isEnabled());
     }
 }
 
@@ -123,25 +124,31 @@ TEST_F(GuiTest, StartAndSaveWaitWhileAScanRuns)
 
 // Exit or the close box during a scan: the settings are written at once, the scan runs
 // to its end and its box is answered, and only then does the program end.
+//   1. The loop runs; Start is clicked at its first turn and the scan begins.
+//   2. After the first addition, the user ends the program at the scan's next pump: the
+//      settings are written and Terminate is asked for, but the scan goes on.
+//   3. After the second addition, the path is changed: too late for the settings.
+//   4. The scan ends with "ready"; its box is answered while the program is ending.
+//   5. Start's handler returns, and the loop ends.
 TEST_F(GuiTest, EndingDuringAScanWaitsForTheScanAndItsBox)
 {
-    for (const bool byCloseBox : {false, true}) {
+    for (const TCloseBy how : kCloseWays) {
         std::filesystem::remove(dir.Path() / "quorel.ini");
         dialogs.shown.clear();
         StartProgram();
         const auto log = dir.Write("log.adi", kLog);
         SetSource(log);
+        Later(form1->Button4, [this] { form1->Button4->click(); });  // 1
         TOnAddition watch(tally, [&](int n) {
             if (n == 1)
-                Later(form1, [&] { byCloseBox ? void(form1->close()) : form1->Button3->click(); });
+                Later(form1, [&] { EndProgram(how); });  // 2
             if (n == 2)
-                form1->Edit1->setText("typed after the settings were written");
+                form1->Edit1->setText("typed after the settings were written");  // 3
         });
         bool endingWhenReady = false;
         dialogs.script.push_back(
-            TScriptedDialogs::Answer(TModalResult::Ok, [&] { endingWhenReady = app->Terminated(); }));
-        Later(form1->Button4, [this] { form1->Button4->click(); });
-        app->Run();
+            TScriptedDialogs::Answer(TModalResult::Ok, [&] { endingWhenReady = app->Terminated(); }));  // 4
+        app->Run();                                                                                     // 5
 
         EXPECT_TRUE(endingWhenReady);
         ASSERT_EQ(dialogs.shown.size(), 1u);
