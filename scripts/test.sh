@@ -22,7 +22,7 @@ ctest --preset release
 
 if [ "$(id -u)" -eq 0 ]; then
   echo "== the file writer as an ordinary user, whom a read-only file stops"
-  setpriv --reuid=65534 --regid=65534 --clear-groups build/release/tests/engine_tests --gtest_filter='TextWriter*'
+  setpriv --reuid=65534 --regid=65534 --clear-groups build/release/tests/engine_tests --gtest_filter='TextWriter*:SettingsPlace*'
 fi
 
 echo "== engine tests under tr_TR.UTF-8"

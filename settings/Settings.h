@@ -6,9 +6,10 @@
 
 namespace quorel {
 
-// "quorel.ini" in the folder of the running executable, whatever the working folder.
-// When the executable is not known (empty), there are no settings: nothing is read,
-// and writing fails, rather than use whatever folder happens to be the working one.
+// "quorel.ini" beside the running executable when that file exists or its folder can be
+// written: a copy of the program in a folder of its own keeps its settings with it.
+// Otherwise (an installed program) "Quorel/quorel.ini" in the user's configuration
+// folder, made when first written. Never the working folder; empty when neither is known.
 std::filesystem::path SettingsPath(const std::filesystem::path& executable);
 
 // The source path last written; empty when there is no settings file, and "a" when the

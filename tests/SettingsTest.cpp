@@ -3,7 +3,9 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/ProfileString.h"
+#include "platform/UserFolders.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UserConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace quorel {
@@ -20,6 +23,7 @@ namespace {
 
 using test::ReadBytes;
 using test::TTempDir;
+using test::TUserConfigFolder;
 
 TEST(ProfileString, ReadsAsTheWindowsProfileFunctionsDo)
 {
@@ -180,32 +184,82 @@ TEST(Settings, LiveBesideTheExecutable)
     EXPECT_EQ(ReadSourcePath(executable), "C:\\logs\\mylog.adi");
 }
 
+// An installed program's folder is not the user's: the settings go to the user's own
+// configuration folder, which is made when first written.
+TEST(Settings, GoToTheUsersFolderWhenTheProgramsFolderCannotHoldThem)
+{
+    TTempDir dir;
+    const TUserConfigFolder config(dir.Path() / "config");
+    const auto expected = UserConfigFolder() / "Quorel" / "quorel.ini";
+    ASSERT_EQ(expected.parent_path().parent_path(), dir.Path() / "config");
+    const auto executable = dir.Path() / "gone" / "quorel";
+    EXPECT_EQ(SettingsPath(executable), expected);
+    EXPECT_EQ(ReadSourcePath(executable), "");
+    WriteSourcePath(executable, "/home/ham/logs/mylog.adi");
+    EXPECT_EQ(ReadBytes(expected), "[Files]\r\nsource=/home/ham/logs/mylog.adi\r\n");
+    EXPECT_EQ(ReadSourcePath(executable), "/home/ham/logs/mylog.adi");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "gone"));
+}
+
 TEST(Settings, UnwritableFileNamesItself)
 {
     TTempDir dir;
     const auto executable = dir.Path() / "gone" / "quorel";
+    // The user's folder lies under a file, so it cannot be made either.
+    const TUserConfigFolder config(dir.Write("config", "a file"));
     try {
         WriteSourcePath(executable, "x");
         FAIL() << "no failure";
     } catch (const EIniFileException& e) {
+        EXPECT_EQ(SettingsPath(executable), dir.Path() / "config" / "Quorel" / "quorel.ini");
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + NativeFromPath(SettingsPath(executable)));
         EXPECT_EQ(e.ErrorCode(), io_code::PathNotFound);  // the cause, carried to the box
     }
 }
 
-// Without the program's own path there is no settings file, and never one in the
+// Without the program's own path the settings are the user's, and never a file in the
 // working folder instead.
-TEST(Settings, AnUnknownExecutableHasNone)
+TEST(Settings, AnUnknownExecutableUsesTheUsersFolderNotTheWorkingOne)
 {
     TTempDir dir;
+    const TUserConfigFolder config(dir.Path() / "config");
     const auto working = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     dir.Write("quorel.ini", "[Files]\r\nsource=working folder\r\n");
     EXPECT_EQ(ReadSourcePath({}), "");
-    EXPECT_THROW(WriteSourcePath({}, "x"), EIniFileException);
+    WriteSourcePath({}, "x");
+    EXPECT_EQ(ReadSourcePath({}), "x");
     std::filesystem::current_path(working);
     EXPECT_EQ(ReadBytes(dir.Path() / "quorel.ini"), "[Files]\r\nsource=working folder\r\n");
+    EXPECT_EQ(SettingsPath({}), dir.Path() / "config" / "Quorel" / "quorel.ini");
 }
+
+#ifndef _WIN32
+// A program folder the user may not write to (run as an ordinary user: permission bits
+// do not stop root) keeps a settings file that is already there, for a portable copy.
+TEST(SettingsPlace, AReadOnlyProgramFolderKeepsAFileThatIsThere)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere; scripts/test.sh runs this as an ordinary user";
+    TTempDir dir;
+    const TUserConfigFolder config(dir.Path() / "config");
+    const auto executable = dir.Path() / "bin" / "quorel";
+    std::filesystem::create_directories(executable.parent_path());
+    std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(SettingsPath(executable), dir.Path() / "config" / "Quorel" / "quorel.ini");
+
+    std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    dir.Write("bin/quorel.ini", "[Files]\r\nsource=portable\r\n");
+    std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(SettingsPath(executable), executable.parent_path() / "quorel.ini");
+    EXPECT_EQ(ReadSourcePath(executable), "portable");
+    std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+#endif
 
 #ifdef _WIN32
 std::string Utf16LittleEndian(std::u16string_view text)

@@ -1,3 +1,6 @@
+#include "tests/support/TempDir.h"
+#include "tests/support/UserConfig.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -8,5 +11,8 @@ int main(int argc, char** argv)
     // a run under a Turkish locale shows whether any case change depends on it.
     std::setlocale(LC_ALL, "");
     ::testing::InitGoogleTest(&argc, argv);
+    // Settings that do not stay beside the executable go to a folder of the run's own.
+    const quorel::test::TTempDir userConfig;
+    const quorel::test::TUserConfigFolder isolated(userConfig.Path());
     return RUN_ALL_TESTS();
 }

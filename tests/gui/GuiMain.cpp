@@ -1,4 +1,7 @@
+#include "tests/support/TempDir.h"
+#include "tests/support/UserConfig.h"
 #include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -11,5 +14,8 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Settings that do not stay beside the executable go to a folder of the run's own.
+    const quorel::test::TTempDir userConfig;
+    const quorel::test::TUserConfigFolder isolated(userConfig.Path());
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "tests/support/UserConfig.h"
 #include "platform/Paths.h"
 #include "settings/Settings.h"
 
@@ -190,6 +191,8 @@ TEST_F(GuiTest, ExitAndCloseWriteTheSettingsOnceAndEnd)
 
 TEST_F(GuiTest, UnwritableSettingsAreReportedAndTheProgramStillEnds)
 {
+    // Neither the program's folder nor the user's (under a file) can take the settings.
+    const TUserConfigFolder config(dir.Write("config", "a file"));
     for (const TCloseBy how : kCloseWays) {
         dialogs.shown.clear();
         StartProgram(std::nullopt, dir.Path() / "missing folder");
@@ -199,7 +202,7 @@ TEST_F(GuiTest, UnwritableSettingsAreReportedAndTheProgramStillEnds)
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].caption, "Quorel");
         EXPECT_EQ(dialogs.shown[0].icon, TMsgIcon::Error);
-        const auto ini = dir.Path() / "missing folder" / "quorel.ini";
+        const auto ini = dir.Path() / "config" / "Quorel" / "quorel.ini";
         EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Unable to write to " + ini.string() + ".");
         app.reset();
     }

@@ -1,0 +1,81 @@
+#include "platform/UserFolders.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace quorel {
+
+namespace {
+
+#ifdef _WIN32
+std::filesystem::path FromEnvironment(const wchar_t* name)
+{
+    const wchar_t* value = _wgetenv(name);
+    return value ? std::filesystem::path(value) : std::filesystem::path();
+}
+#else
+std::filesystem::path FromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+std::filesystem::path HomeFolder()
+{
+    std::filesystem::path home = FromEnvironment("HOME");
+    if (home.empty())
+        if (const passwd* user = getpwuid(getuid()))
+            home = user->pw_dir;
+    return home;
+}
+#endif
+
+}  // namespace
+
+std::filesystem::path UserConfigFolder()
+{
+#if defined(_WIN32)
+    const std::filesystem::path appData = FromEnvironment(L"APPDATA");
+    return appData.is_absolute() ? appData : std::filesystem::path();
+#else
+#if defined(__APPLE__)
+    const std::filesystem::path folder = HomeFolder() / "Library" / "Preferences";
+#else
+    // A relative XDG_CONFIG_HOME is to be ignored, as the specification has it.
+    if (const std::filesystem::path xdg = FromEnvironment("XDG_CONFIG_HOME"); xdg.is_absolute())
+        return xdg;
+    const std::filesystem::path folder = HomeFolder() / ".config";
+#endif
+    return folder.is_absolute() ? folder : std::filesystem::path();
+#endif
+}
+
+bool CanCreateFilesIn(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return false;
+#ifdef _WIN32
+    // The permissions say little on Windows (access() reads only the read-only
+    // attribute): create a file that goes again when it is closed.
+    const std::filesystem::path probe = folder / (L".quorel-probe-" + std::to_wstring(GetCurrentProcessId()) + L".tmp");
+    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+#else
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+#endif
+}
+
+}  // namespace quorel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace quorel {
+
+// The folder where the user's programs keep their settings: $XDG_CONFIG_HOME (or
+// ~/.config) on Linux and other Unix systems, %APPDATA% on Windows,
+// ~/Library/Preferences on macOS. Empty when the environment names none.
+std::filesystem::path UserConfigFolder();
+
+// Whether this user may create files in `folder` (which exists, and is on a disk that is
+// not read-only).
+bool CanCreateFilesIn(const std::filesystem::path& folder);
+
+}  // namespace quorel
