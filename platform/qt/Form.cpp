@@ -5,7 +5,7 @@
 
 namespace quorel {
 
-TForm::TForm(TApplication& application) : application_(application)
+QFont WindowFont()
 {
     // The layouts were drawn for MS Sans Serif; elsewhere the nearest in width, as
     // Helvetica's clones are, keeps every text inside its control.
@@ -14,7 +14,12 @@ TForm::TForm(TApplication& application) : application_(application)
                       QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);  // 8 points at 96 dots per inch, the size the layouts were drawn for
-    setFont(font);
+    return font;
+}
+
+TForm::TForm(TApplication& application) : application_(application)
+{
+    setFont(WindowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 }

@@ -3,12 +3,16 @@
 #include "platform/qt/Application.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QLabel>
 #include <QWidget>
 
 #include <stdexcept>
 
 namespace quorel {
+
+// The font of every window and box of the program.
+QFont WindowFont();
 
 // A window of the program: its handlers run inside the application's guard, its close
 // goes through its close query, and its controls can be found by name.

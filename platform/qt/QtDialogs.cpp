@@ -1,12 +1,17 @@
 #include "platform/qt/QtDialogs.h"
 
+#include "platform/qt/Form.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace quorel {
 
@@ -96,17 +101,37 @@ QStringList NameFilters(const QString& filter)
     return result;
 }
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, TMsgIcon icon,
+                                            TMsgButtons buttons)
+{
+    auto box =
+        std::make_unique<QMessageBox>(ToQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    // Qt's default font is larger than the windows' and its box no wider, so that lines
+    // the program wrote would wrap again.
+    box->setFont(WindowFont());
+    // Qt wraps a box's text at half the screen's width; the program wrote its lines to
+    // fit, so each stays whole.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString& line : text.split(u'\n'))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(widest);
+    }
+    box->setWindowModality(Qt::ApplicationModal);
+    if (buttons == TMsgButtons::Ok) {
+        box->setDefaultButton(box->addButton(QMessageBox::Ok));
+    } else {
+        box->setDefaultButton(box->addButton(QMessageBox::Yes));
+        box->addButton(QMessageBox::No);
+        box->setEscapeButton(box->addButton(QMessageBox::Cancel));
+    }
+    return box;
+}
+
 TModalResult TQtDialogs::MessageBox(const QString& text, const QString& caption, TMsgIcon icon, TMsgButtons buttons)
 {
-    QMessageBox box(ToQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    if (buttons == TMsgButtons::Ok) {
-        box.setDefaultButton(box.addButton(QMessageBox::Ok));
-    } else {
-        box.setDefaultButton(box.addButton(QMessageBox::Yes));
-        box.addButton(QMessageBox::No);
-        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
-    }
+    const std::unique_ptr<QMessageBox> owned = MakeMessageBox(text, caption, icon, buttons);
+    QMessageBox& box = *owned;
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes: return TModalResult::Yes;
@@ -119,6 +144,7 @@ TModalResult TQtDialogs::MessageBox(const QString& text, const QString& caption,
 void TQtDialogs::ErrorWindow(const QString& text)
 {
     TScreenCentredBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+    box.setFont(WindowFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

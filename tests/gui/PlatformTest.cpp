@@ -152,6 +152,23 @@ TEST_F(GuiTest, TheProgressPositionStaysWithinItsRange)
     }
 }
 
+// Qt's box in its own default font is no wider than the longest line but larger in type,
+// so that the About text's first line wrapped with one word alone.
+TEST_F(GuiTest, BoxesKeepTheLinesAsTheProgramWroteThem)
+{
+    StartProgram();
+    form1->Button2->click();  // Info
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const TScriptedDialogs::TShown& about = dialogs.shown[0];
+    const auto box = MakeMessageBox(about.text, about.caption, about.icon, about.buttons);
+    box->show();
+    EXPECT_EQ(box->font(), WindowFont());
+    const auto& label = *box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    for (const QString& line : about.text.split(u'\n'))
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.contentsRect().width()) << line.toStdString();
+    box->close();
+}
+
 TEST(Icon, IsOne32By32ImageIn16Colours)
 {
     QImageReader reader(QStringLiteral(QUOREL_ICON));
