@@ -1,16 +1,29 @@
 // Quorel: the IOTA statistic of an ADIF station log, per continent.
 
+#include "forms/CommandLine.h"
 #include "forms/Windows.h"
 #include "platform/qt/Application.h"
 #include "statistic/IotaTally.h"
 
+#include <iostream>
+
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before Qt looks for a display.
+    if (const auto line = quorel::ParseCommandLine(argc, argv, false);
+        line.action != quorel::TCommandLine::TAction::Run)
+        return quorel::AnswerCommandLine(line, std::cout, std::cerr);
+
     quorel::TIotaTally tally;  // shown by both windows, so it outlives them
     quorel::TApplication application(argc, argv);
+    const auto line = quorel::ParseCommandLine(argc, argv, true);
+    if (line.action != quorel::TCommandLine::TAction::Run)
+        return quorel::AnswerCommandLine(line, std::cout, std::cerr);
     application.SetTitle(QStringLiteral("Quorel"));
     application.SetIcon(QStringLiteral(":/quorel.ico"));
-    quorel::CreateWindows(application, tally);
+    const quorel::TWindows windows = quorel::CreateWindows(application, tally);
+    if (!line.log.empty())
+        windows.main.OpenSource(line.log);
     application.Run();
     return 0;
 }

@@ -5,6 +5,12 @@
 #include "settings/Settings.h"
 #include "statistic/AdifScan.h"
 
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
 namespace quorel {
 
 namespace {
@@ -22,6 +28,15 @@ void SetBold(QWidget& control)
     QFont font = control.font();
     font.setBold(true);
     control.setFont(font);
+}
+
+// The one local file that a drag carries; empty when it carries anything else.
+QString DraggedFile(const QMimeData* data)
+{
+    if (!data || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    const QString path = data->urls().front().toLocalFile();
+    return QFileInfo(path).isFile() ? QDir::toNativeSeparators(path) : QString();
 }
 
 QPushButton* Button(QPushButton* button, const char* text)
@@ -76,6 +91,7 @@ void TForm1::SetFrame()
                    Qt::WindowCloseButtonHint);
     setFixedSize(440, 219);
     move(345, 234);
+    setAcceptDrops(true);
 }
 
 // The source path, and Browse with its chooser.
@@ -160,6 +176,12 @@ void TForm1::FormCreate()
     Edit1->SetText(ReadSourcePath(Application().ExeName()));
 }
 
+void TForm1::OpenSource(const std::string& path)
+{
+    Edit1->SetText(path);
+    QMetaObject::invokeMethod(Button4, &QPushButton::click, Qt::QueuedConnection);
+}
+
 // Browse
 void TForm1::Button1Click()
 {
@@ -220,6 +242,21 @@ void TForm1::FormCloseQuery(bool& canClose)
 {
     canClose = true;
     WriteSettings();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString file = DraggedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    Edit1->setText(file);
+    event->acceptProposedAction();
 }
 
 void TForm1::WriteSettings()

@@ -45,6 +45,10 @@ public:
     QProgressBar* ProgressBar1;
     TFileDialog OpenDialog1;
 
+    // A log named on the command line: the path box takes it, and its scan starts once
+    // events run.
+    void OpenSource(const std::string& path);
+
     TQtScanHost& ScanHost() { return *scanHost_; }
     // What Start runs; the tests put a failing source behind it.
     std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TScanHost&)> scan;
@@ -80,6 +84,9 @@ private:
     void Button4Click();
     void Button5Click();
     void FormCloseQuery(bool& canClose) override;
+    // A log dropped on the window goes into the path box.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void WriteSettings();
     void SetScanRunning(bool running);
     // The seven counts and the total read "0".

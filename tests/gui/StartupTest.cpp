@@ -1,0 +1,136 @@
+#include "GuiFixture.h"
+#include "forms/CommandLine.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <sstream>
+#include <vector>
+
+namespace quorel::test {
+namespace {
+
+using TAction = TCommandLine::TAction;
+
+TCommandLine Parse(std::vector<std::string> arguments, bool qtOptionsTaken)
+{
+    arguments.insert(arguments.begin(), "quorel");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), qtOptionsTaken);
+}
+
+TEST(CommandLine, NamesALogOrAsksForHelpOrTheVersion)
+{
+    struct TCase {
+        std::vector<std::string> arguments;
+        TAction action;
+        std::string log;
+    };
+    const TCase cases[] = {
+        {{}, TAction::Run, ""},
+        {{"/home/ham/logs/my log.adi"}, TAction::Run, "/home/ham/logs/my log.adi"},
+        {{"--", "-odd-name.adi"}, TAction::Run, "-odd-name.adi"},
+        {{"--help"}, TAction::Help, ""},
+        {{"-h"}, TAction::Help, ""},
+        {{"log.adi", "--version"}, TAction::Version, ""},
+        {{"--bogus"}, TAction::Refuse, ""},
+        {{"-x"}, TAction::Refuse, ""},
+        {{"a.adi", "b.adi"}, TAction::Refuse, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const TCommandLine line = Parse(c.arguments, true);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.log, c.log);
+        EXPECT_EQ(line.problem.empty(), c.action != TAction::Refuse);
+    }
+}
+
+// Before Qt has taken its options, their values look like logs and their names like
+// unknown options: only --help and --version count then.
+TEST(CommandLine, BeforeQtOnlyHelpAndVersionCount)
+{
+    EXPECT_EQ(Parse({"-platform", "offscreen", "log.adi"}, false).action, TAction::Run);
+    EXPECT_EQ(Parse({"--style", "fusion", "--bogus"}, false).action, TAction::Run);
+    EXPECT_EQ(Parse({"-platform", "offscreen", "--version"}, false).action, TAction::Version);
+    EXPECT_EQ(Parse({"--", "--help"}, false).action, TAction::Run);
+}
+
+TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus)
+{
+    struct TCase {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out, err;  // what each stream starts with
+    };
+    const TCase cases[] = {
+        {{"--version"}, 0, "Quorel 1.0.2.0\n", ""},
+        {{"--help"}, 0, "Usage: quorel [LOG]\n", ""},
+        {{"--bogus"}, 2, "", "quorel: unknown option '--bogus'\nTry 'quorel --help' for more information.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        std::ostringstream out, err;
+        EXPECT_EQ(AnswerCommandLine(Parse(c.arguments, true), out, err), c.status);
+        EXPECT_EQ(out.str().substr(0, c.out.size()), c.out);
+        EXPECT_EQ(out.str().empty(), c.out.empty());
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+TEST_F(GuiTest, ALogFromTheCommandLineTakesThePathBoxAndIsScanned)
+{
+    StartProgram("[Files]\r\nsource=/remembered.adi\r\n");
+    const auto log = dir.Write("opened.adi", kLog);
+    form1->OpenSource(NativeFromPath(log));
+    EXPECT_EQ(form1->Edit1->Text(), NativeFromPath(log));
+    EXPECT_EQ(Counts(), kScanned);  // the scan ran once events did
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "IOTA statistic is ready!");
+}
+
+TEST_F(GuiTest, ADroppedLogTakesThePathBoxAndAnythingElseIsRefused)
+{
+    StartProgram();
+    const auto log = dir.Write("dropped.adi", kLog);
+    const auto other = dir.Write("other.adi", kLog);
+    std::filesystem::create_directory(dir.Path() / "folder");
+    struct TCase {
+        const char* what;
+        QList<QUrl> urls;
+        bool taken;
+    };
+    const TCase cases[] = {
+        {"no file", {}, false},
+        {"two files", {QUrl::fromLocalFile(FromPath(log)), QUrl::fromLocalFile(FromPath(other))}, false},
+        {"a folder", {QUrl::fromLocalFile(FromPath(dir.Path() / "folder"))}, false},
+        {"a missing file", {QUrl::fromLocalFile(FromPath(dir.Path() / "gone.adi"))}, false},
+        {"a web address", {QUrl(QStringLiteral("https://example.org/log.adi"))}, false},
+        {"one log", {QUrl::fromLocalFile(FromPath(log))}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form1->Edit1->setText(QStringLiteral("before"));
+        QMimeData data;
+        data.setUrls(c.urls);
+        data.setText(QStringLiteral("some text"));
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form1, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form1, &drop);
+        EXPECT_EQ(form1->Edit1->text(), c.taken ? QDir::toNativeSeparators(FromPath(log)) : QStringLiteral("before"));
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace quorel::test
