@@ -12,6 +12,7 @@ packages=(
   locales                    # tr_TR.UTF-8 for the locale run of the engine tests
   g++-mingw-w64-x86-64-posix # keeps the Windows build of the engine and its resources compiling
   xvfb openbox xdotool x11-utils # the program in a real window, on a virtual display
+  dpkg-dev desktop-file-utils appstream shared-mime-info # the Debian package and its checks
   "$@"                       # whatever the calling script needs besides
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Quorel and runs every test: the format check, the release build with warnings
-# as errors (the program itself in a real window too), the engine tests once more under a
+# as errors (the program itself in a real window too), the Debian package (installed, run
+# by an ordinary user and removed again), the engine tests once more under a
 # Turkish locale and once with the portable byte classification, the Windows program
 # cross-built with its tests run under wine, the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a short while. The builds are the
@@ -24,6 +25,9 @@ if [ "$(id -u)" -eq 0 ]; then
   echo "== the file writer as an ordinary user, whom a read-only file stops"
   setpriv --reuid=65534 --regid=65534 --clear-groups build/release/tests/engine_tests --gtest_filter='TextWriter*:SettingsPlace*'
 fi
+
+echo "== the Linux package"
+bash scripts/linux-package.sh
 
 echo "== engine tests under tr_TR.UTF-8"
 LC_ALL=tr_TR.UTF-8 ctest --preset engine

@@ -2,13 +2,20 @@
 # The built program in a real window, driven by keyboard as a user drives it, three times
 # over: a scan with every command of both windows and a saved listing, then a second log
 # chosen with Browse and saved over the first listing before the close box ends it, then
-# a file without a header.
+# a file without a header; and last a log named on the command line.
 #
-#   program_test.sh QUOREL_EXECUTABLE [EMULATOR...]
+#   program_test.sh [--installed] QUOREL_EXECUTABLE [EMULATOR...]
 #
 # With an emulator (wine), the Windows program runs with Windows paths (a drive letter
-# and backslashes) in quorel.ini and in the edit box.
+# and backslashes) in quorel.ini and in the edit box. --installed runs an installed
+# program where it is, for a user whose home is a fresh folder: its settings must land
+# in that user's configuration folder.
 set -euo pipefail
+installed=false
+if [ "${1:-}" = --installed ]; then
+  installed=true
+  shift
+fi
 program=$1
 shift
 emulator=("$@")
@@ -43,9 +50,20 @@ end_wine
 x11_start
 trap cleanup EXIT
 
-# The program's folder, where it keeps quorel.ini, as a user would have it.
-mkdir "$work/program" "$work/logs"
-cp "$program" "$work/program/$executable"
+mkdir "$work/logs"
+if $installed; then
+  export HOME=$work/home
+  unset XDG_CONFIG_HOME
+  run=$program
+  settings=$HOME/.config/Quorel/quorel.ini
+  mkdir -p "$(dirname "$settings")"
+else
+  # The program's folder, where it keeps quorel.ini, as a user would have it.
+  mkdir "$work/program"
+  cp "$program" "$work/program/$executable"
+  run=$work/program/$executable
+  settings=$work/program/quorel.ini
+fi
 cd "$work"
 
 crlf() { printf '%s\r\n' "$@"; }
@@ -57,7 +75,7 @@ crlf "Made by hand" "<ADIF_VER:5>2.2.0 <EOH>" \
   "<CALL:4>K4AB<QSL_RCVD:1>N<IOTA:6>AF-004<EOR>" >logs/first.adi
 crlf "<EOH>" "<QSL_RCVD:1>Y<IOTA:6>SA-010<EOR>" >logs/second.adi
 crlf "no header here" "<QSL_RCVD:1>Y<IOTA:6>SA-010<EOR>" >logs/broken.adi
-crlf "[Files]" "Source=$(native_path "$work/logs/first.adi")" >program/quorel.ini
+crlf "[Files]" "Source=$(native_path "$work/logs/first.adi")" >"$settings"
 
 fail() {
   echo "FAILED: $*" >&2
@@ -73,7 +91,7 @@ expect_icon() {
 }
 
 # --- First run: Start, Details, Save to file, listing Exit, Info, Exit.
-"${emulator[@]}" "program/$executable" &
+"${emulator[@]}" "$run" &
 pid=$!
 main=$(x11_wait_window Quorel)
 expect_icon "$main"
@@ -102,10 +120,10 @@ x11_keys "$main" Tab Return # Exit
 x11_wait_exit "$pid" || fail "the first run did not end cleanly"
 
 expect_bytes logs/report.txt "" "" "" EU-005 EU-123 "" NA-001 "" "" ""
-expect_bytes program/quorel.ini "[Files]" "source=$(native_path "$work/logs/first.adi")"
+expect_bytes "$settings" "[Files]" "source=$(native_path "$work/logs/first.adi")"
 
 # --- Second run: another log (chosen with Browse), Start, save over the listing, close boxes.
-"${emulator[@]}" "program/$executable" &
+"${emulator[@]}" "$run" &
 pid=$!
 main=$(x11_wait_window Quorel)
 if [ ${#emulator[@]} -gt 0 ]; then
@@ -145,11 +163,11 @@ x11_close_box "$main"
 x11_wait_exit "$pid" || fail "the second run did not end cleanly"
 
 expect_bytes logs/report.txt "" "" "" "" "" "" SA-010 ""
-expect_bytes program/quorel.ini "[Files]" "source=$(native_path "$work/logs/second.adi")"
+expect_bytes "$settings" "[Files]" "source=$(native_path "$work/logs/second.adi")"
 
 # --- Third run: a file without "<EOH>".
-crlf "[Files]" "Source=$(native_path "$work/logs/broken.adi")" >program/quorel.ini
-"${emulator[@]}" "program/$executable" &
+crlf "[Files]" "Source=$(native_path "$work/logs/broken.adi")" >"$settings"
+"${emulator[@]}" "$run" &
 pid=$!
 main=$(x11_wait_window Quorel)
 x11_keys "$main" Return
@@ -158,6 +176,20 @@ x11_keys "$error" Return # "<EOH> not found - no valid ADIF file!"
 x11_wait_hidden "$error"
 x11_keys "$main" alt+F4 # the window manager's keyboard close
 x11_wait_exit "$pid" || fail "the third run did not end cleanly"
-expect_bytes program/quorel.ini "[Files]" "source=$(native_path "$work/logs/broken.adi")"
+expect_bytes "$settings" "[Files]" "source=$(native_path "$work/logs/broken.adi")"
+
+# --- Fourth run: a log named on the command line is scanned at once and remembered.
+"${emulator[@]}" "$run" "$(native_path "$work/logs/second.adi")" &
+pid=$!
+ready=$(x11_wait_window Information)
+x11_keys "$ready" Return # "IOTA statistic is ready!", without a key pressed before
+x11_wait_hidden "$ready"
+main=$(x11_windows Quorel)
+x11_keys "$main" alt+F4
+x11_wait_exit "$pid" || fail "the fourth run did not end cleanly"
+expect_bytes "$settings" "[Files]" "source=$(native_path "$work/logs/second.adi")"
+if $installed && [ -e "$(dirname "$program")/quorel.ini" ]; then
+  fail "the installed program wrote beside itself"
+fi
 
 echo "every command of both windows worked in a real window"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the release build, checks its desktop files, installs it,
+# runs the installed program in a real window as an ordinary user, and removes it again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
+echo "== the desktop entry and the software centre's description"
+desktop-file-validate packaging/linux/org.quorel.Quorel.desktop
+appstreamcli validate --no-net packaging/linux/org.quorel.Quorel.metainfo.xml
+
+echo "== the package"
+rm -f dist/quorel_*.deb
+(cd build/release && cpack)
+package=$(ls dist/quorel_*.deb)
+dpkg-deb --info "$package" | sed -n 's/^ \(Depends\|Version\):/  \1:/p'
+
+echo "== installed, run by an ordinary user, removed"
+remove() { "${sudo_cmd[@]}" apt-get remove -y -qq quorel >/dev/null || true; }
+trap remove EXIT
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$package" >/dev/null
+[ "$(quorel --version)" = "Quorel 1.0.2.0" ]
+# The file type is known once installed (its globs match in any letter case).
+grep -qx '[0-9]*:application/x-adif:\*\.adi' /usr/share/mime/globs2
+grep -qx '[0-9]*:application/x-adif:\*\.adif' /usr/share/mime/globs2
+user=()
+[ "$(id -u)" -ne 0 ] || user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+"${user[@]}" bash tests/e2e/program_test.sh --installed /usr/bin/quorel
+remove
+trap - EXIT
+if dpkg-query -W -f='${Status}' quorel 2>/dev/null | grep -q 'install ok installed'; then
+  echo "the package is still installed" >&2
+  exit 1
+fi
+echo "the package installs, runs and goes again"
