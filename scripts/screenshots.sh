@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: both windows after a scan of a generated log of 3000
-# QSOs, on a virtual display with openbox's title bars.
+# QSOs, on a virtual display with openbox's title bars; once as drawn and once at a
+# scale of 2, as on a high-density screen (the "-2x" files).
 #
 #   bash scripts/screenshots.sh [OUTPUT_FOLDER]    (default: docs/screenshots)
 set -euo pipefail
@@ -9,30 +10,56 @@ bash scripts/setup.sh imagemagick
 out=$(realpath -m "${1:-docs/screenshots}")
 mkdir -p "$out"
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release --target quorel genlog
+cmake --preset release >/dev/null
+cmake --build --preset release --target quorel genlog
 
 source tests/e2e/x11.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorel-XXXXXX")
-x11_start
+X11_SCREEN=2400x1800x24 x11_start
 trap 'kill "${pid:-}" 2>/dev/null; x11_stop; rm -rf "$work"' EXIT
-mkdir "$work/logs"
 cp build/release/quorel "$work/"
-build/release/bench/genlog 3000 "$work/logs/station.adi"
-printf '[Files]\r\nSource=%s\r\n' "$work/logs/station.adi" >"$work/quorel.ini"
+build/release/bench/genlog 3000 "$work/station.adi"
 
-cd "$work"
-./quorel &
-pid=$!
-main=$(x11_wait_window Quorel)
-x11_keys "$main" Return # Start
-ready=$(x11_wait_window Information)
-x11_keys "$ready" Return
-x11_wait_hidden "$ready"
-sleep 0.5 # let the last paint land
-import -frame -window "$main" "$out/main-window.png"
-x11_keys "$main" Return # Details
-listing=$(x11_wait_window "IOTA listing")
-sleep 0.5
-import -frame -window "$listing" "$out/listing-window.png"
-echo "written: $out/main-window.png $out/listing-window.png"
+# The log should stand where a user keeps one, not in a temporary folder: in a mount
+# namespace of its own the program sees a /home of its own with the log in it.
+logs=/home/ham/logs
+if unshare --mount true 2>/dev/null; then
+  start_program() {
+    QT_SCALE_FACTOR=$1 unshare --mount sh -c 'mount -t tmpfs tmpfs /home && mkdir -p "$1" &&
+      cp "$2/station.adi" "$1/" && exec "$2/quorel"' sh "$logs" "$work" &
+    pid=$!
+  }
+else
+  echo "no mount namespace here: the screenshots show a temporary folder" >&2
+  logs=$work
+  start_program() {
+    QT_SCALE_FACTOR=$1 "$work/quorel" &
+    pid=$!
+  }
+fi
+printf '[Files]\r\nSource=%s\r\n' "$logs/station.adi" >"$work/quorel.ini"
+
+for scale in 1 2; do
+  suffix=$([ "$scale" = 1 ] || echo "-${scale}x")
+  start_program "$scale"
+  main=$(x11_wait_window Quorel)
+  x11_keys "$main" Return # Start
+  ready=$(x11_wait_window Information)
+  x11_keys "$ready" Return
+  x11_wait_hidden "$ready"
+  sleep 0.5 # let the last paint land
+  import -frame -window "$main" "$out/main-window$suffix.png"
+  x11_keys "$main" Return # Details
+  listing=$(x11_wait_window "IOTA listing")
+  sleep 0.5
+  import -frame -window "$listing" "$out/listing-window$suffix.png"
+  x11_keys "$main" Tab Return # Info, after Details
+  about=$(x11_wait_window "About QUOREL...")
+  sleep 0.5
+  import -frame -window "$about" "$out/about-box$suffix.png"
+  x11_keys "$about" Return
+  x11_wait_hidden "$about"
+  x11_keys "$main" alt+F4
+  x11_wait_exit "$pid"
+done
+echo "written: $(ls "$out")"

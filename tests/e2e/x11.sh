@@ -3,13 +3,13 @@
 # real-window test and the screenshot script; needs Xvfb, openbox, xdotool,
 # xprop and xwininfo.
 
-# Starts Xvfb on a free display with openbox on it, exports DISPLAY, and stops both when
-# the calling shell exits.
+# Starts Xvfb on a free display (of size $X11_SCREEN, 1024x768x24 unless set) with openbox
+# on it, exports DISPLAY, and stops both when the calling shell exits.
 x11_start() {
   local ready number
   ready=$(mktemp -u)
   mkfifo "$ready"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${X11_SCREEN:-1024x768x24}" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   x11_server=$!
   trap x11_stop EXIT
   read -r -t 30 number <"$ready" || true

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
-#include "tests/support/UserConfig.h"
 #include "platform/Paths.h"
 #include "settings/Settings.h"
+#include "tests/support/UserConfig.h"
 
 #include <QTest>
 
