@@ -258,7 +258,6 @@ bool StartsAsUtf16(const std::filesystem::path& file)
             break;
     return IsUtf16Text(std::string_view(start, got));
 }
-
 #endif
 
 }  // namespace
