@@ -31,7 +31,6 @@ bool FolderMissing(const std::filesystem::path& path)
 }
 
 // Windows codes without a name in the run-time library's table.
-constexpr int kWinInvalidParameter = 87;
 constexpr int kWinFileExists = 80;
 constexpr int kWinSharingViolation = 32;
 constexpr int kWinFilenameTooLong = 206;
@@ -59,7 +58,7 @@ int InOutCodeFromErrno(int err, const std::filesystem::path& path)
     case EDQUOT:
 #endif
         return io_code::DiskFull;
-    case EINVAL: return kWinInvalidParameter;
+    case EINVAL: return io_code::InvalidParameter;
     case EEXIST: return kWinFileExists;
     case EBUSY:
 #ifdef ETXTBSY
