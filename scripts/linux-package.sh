@@ -26,9 +26,14 @@ trap remove EXIT
 # The file type is known once installed (its globs match in any letter case).
 grep -qx '[0-9]*:application/x-adif:\*\.adi' /usr/share/mime/globs2
 grep -qx '[0-9]*:application/x-adif:\*\.adif' /usr/share/mime/globs2
+# The ordinary user may not be able to read this clone: the test runs from a copy.
 user=()
 [ "$(id -u)" -ne 0 ] || user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-"${user[@]}" bash tests/e2e/program_test.sh --installed /usr/bin/quorel
+scripts=$(mktemp -d)
+cp tests/e2e/program_test.sh tests/e2e/x11.sh "$scripts/"
+chmod -R a+rX "$scripts"
+(cd / && "${user[@]}" bash "$scripts/program_test.sh" --installed /usr/bin/quorel)
+rm -rf "$scripts"
 remove
 trap - EXIT
 if dpkg-query -W -f='${Status}' quorel 2>/dev/null | grep -q 'install ok installed'; then
