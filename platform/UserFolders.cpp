@@ -49,7 +49,7 @@ std::filesystem::path UserConfigFolder()
 #if defined(__APPLE__)
     const std::filesystem::path folder = HomeFolder() / "Library" / "Preferences";
 #else
-    // A relative XDG_CONFIG_HOME is to be ignored, as the specification has it.
+    // The XDG base directory rules say to ignore a relative XDG_CONFIG_HOME.
     if (const std::filesystem::path xdg = FromEnvironment("XDG_CONFIG_HOME"); xdg.is_absolute())
         return xdg;
     const std::filesystem::path folder = HomeFolder() / ".config";
