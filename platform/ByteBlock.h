@@ -141,7 +141,7 @@ private:
 };
 
 // Walks the positions in [begin, end) that hold a byte of class C, in order. C gives
-// Candidates(block), a cheap superset as a bit mask, and Is(byte), the exact test.
+// Of(block), the block's bytes of the class as a bit mask.
 // The range must be followed by at least TByteBlock::Size - 1 readable bytes.
 template <typename C>
 class TByteFinder {
@@ -152,18 +152,15 @@ public:
     // The next matching position, or end when none is left.
     const char* Next() noexcept
     {
-        for (;;) {
-            while (mask_ == 0) {
-                base_ += TByteBlock::Size;
-                if (base_ >= end_)
-                    return end_;
-                Load();
-            }
-            const char* hit = base_ + std::countr_zero(mask_);
-            mask_ &= mask_ - 1;
-            if (C::Is(*hit))
-                return hit;
+        while (mask_ == 0) {
+            base_ += TByteBlock::Size;
+            if (base_ >= end_)
+                return end_;
+            Load();
         }
+        const char* hit = base_ + std::countr_zero(mask_);
+        mask_ &= mask_ - 1;
+        return hit;
     }
 
     // Forgets the positions before `from`, which must not lie before earlier results.
@@ -185,7 +182,7 @@ private:
             mask_ = 0;
             return;
         }
-        mask_ = C::Candidates(TByteBlock(base_));
+        mask_ = C::Of(TByteBlock(base_));
         const auto left = static_cast<std::size_t>(end_ - base_);
         if (left < TByteBlock::Size)
             mask_ &= (std::uint64_t(1) << left) - 1;

@@ -64,8 +64,7 @@ private:
     // The bytes that end a line, found exactly: a file of NUL bytes or tabs must not
     // stop the search at each of them.
     struct TLineEnds {
-        static std::uint64_t Candidates(const TByteBlock& block) noexcept { return block.AnyOf<CR, LF, CtrlZ>(); }
-        static bool Is(char c) noexcept { return c == CR || c == LF || c == CtrlZ; }
+        static std::uint64_t Of(const TByteBlock& block) noexcept { return block.AnyOf<CR, LF, CtrlZ>(); }
     };
 
     static constexpr char CR = '\r';
