@@ -1,8 +1,8 @@
 #pragma once
 
+#include "forms/QtScanHost.h"
 #include "platform/qt/Edit.h"
 #include "platform/qt/Form.h"
-#include "platform/qt/QtScanHost.h"
 #include "statistic/IotaTally.h"
 #include "statistic/QslFilter.h"
 

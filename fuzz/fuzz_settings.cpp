@@ -2,7 +2,7 @@
 // read as before but the one written, which must read as written; and the file must
 // differ from the old one only around that entry.
 
-#include "platform/ProfileString.h"
+#include "settings/ProfileString.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "settings/Settings.h"
 
 #include "platform/InOutError.h"
-#include "platform/IniFile.h"
 #include "platform/Paths.h"
-#include "platform/UserFolders.h"
+#include "settings/IniFile.h"
+#include "settings/UserFolders.h"
 
 namespace quorel {
 

@@ -1,4 +1,4 @@
-#include "platform/UserFolders.h"
+#include "settings/UserFolders.h"
 
 #include <cstdlib>
 #include <string>

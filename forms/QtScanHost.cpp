@@ -1,4 +1,4 @@
-#include "platform/qt/QtScanHost.h"
+#include "forms/QtScanHost.h"
 
 #include "platform/qt/Application.h"
 

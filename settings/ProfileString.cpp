@@ -1,14 +1,14 @@
-#include "platform/ProfileString.h"
+#include "settings/ProfileString.h"
 
 #include "platform/Ascii.h"
 #include "platform/ByteSource.h"
 #include "platform/Exception.h"
-#include "platform/FolderLock.h"
 #include "platform/InOutError.h"
 #include "platform/TextWriter.h"
+#include "settings/FolderLock.h"
 
 #ifdef _WIN32
-#include "platform/WindowsText.h"
+#include "settings/WindowsText.h"
 #endif
 
 #include <algorithm>

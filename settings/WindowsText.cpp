@@ -1,4 +1,4 @@
-#include "platform/WindowsText.h"
+#include "settings/WindowsText.h"
 
 #include <windows.h>
 

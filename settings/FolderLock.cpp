@@ -1,4 +1,4 @@
-#include "platform/FolderLock.h"
+#include "settings/FolderLock.h"
 
 #include <chrono>
 #include <thread>

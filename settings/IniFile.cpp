@@ -1,7 +1,7 @@
-#include "platform/IniFile.h"
+#include "settings/IniFile.h"
 
 #include "platform/Paths.h"
-#include "platform/ProfileString.h"
+#include "settings/ProfileString.h"
 
 namespace quorel {
 
