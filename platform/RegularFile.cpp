@@ -14,10 +14,27 @@
 
 namespace quorel {
 
-#ifdef _WIN32
+namespace {
+
+#ifndef _WIN32
+TFileStamp StampFromStatus(const struct stat& status)
+{
+#ifdef __APPLE__
+    const struct timespec& modified = status.st_mtimespec;
+#else
+    const struct timespec& modified = status.st_mtim;
+#endif
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::int64_t>(status.st_size),
+            static_cast<std::int64_t>(modified.tv_sec) * 1000000000 + modified.tv_nsec};
+}
+#endif
+
+}  // namespace
 
 std::FILE* OpenRegularFile(const std::filesystem::path& path, TFileStamp& stamp)
 {
+#ifdef _WIN32
     const int fd = _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (fd < 0)
         return nullptr;
@@ -39,38 +56,7 @@ std::FILE* OpenRegularFile(const std::filesystem::path& path, TFileStamp& stamp)
     if (!file)
         _close(fd);
     return file;
-}
-
-std::optional<TFileStamp> StampOf(const std::filesystem::path& path)
-{
-    TFileStamp stamp;
-    std::FILE* file = OpenRegularFile(path, stamp);
-    if (!file)
-        return std::nullopt;
-    std::fclose(file);
-    return stamp;
-}
-
 #else
-
-namespace {
-
-TFileStamp StampFromStatus(const struct stat& status)
-{
-#ifdef __APPLE__
-    const struct timespec& modified = status.st_mtimespec;
-#else
-    const struct timespec& modified = status.st_mtim;
-#endif
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::int64_t>(status.st_size),
-            static_cast<std::int64_t>(modified.tv_sec) * 1000000000 + modified.tv_nsec};
-}
-
-}  // namespace
-
-std::FILE* OpenRegularFile(const std::filesystem::path& path, TFileStamp& stamp)
-{
     // Without O_NONBLOCK, opening a FIFO waits for a writer for ever.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -93,16 +79,24 @@ std::FILE* OpenRegularFile(const std::filesystem::path& path, TFileStamp& stamp)
     if (!file)
         close(fd);
     return file;
+#endif
 }
 
 std::optional<TFileStamp> StampOf(const std::filesystem::path& path)
 {
+#ifdef _WIN32
+    TFileStamp stamp;
+    std::FILE* file = OpenRegularFile(path, stamp);
+    if (!file)
+        return std::nullopt;
+    std::fclose(file);
+    return stamp;
+#else
     struct stat status;
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return StampFromStatus(status);
-}
-
 #endif
+}
 
 }  // namespace quorel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace quorel {
@@ -15,15 +16,10 @@ public:
     TFolderLock(const TFolderLock&) = delete;
     TFolderLock& operator=(const TFolderLock&) = delete;
 
-    bool Held() const noexcept { return held_; }
-
 private:
     bool held_ = false;
-#ifdef _WIN32
-    void* mutex_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
+    // A descriptor of the folder, or on Windows a named mutex; -1 when there is none.
+    std::intptr_t handle_ = -1;
 };
 
 }  // namespace quorel

@@ -6,10 +6,7 @@
 #include "platform/InOutError.h"
 #include "platform/TextWriter.h"
 #include "settings/FolderLock.h"
-
-#ifdef _WIN32
-#include "settings/WindowsText.h"
-#endif
+#include "settings/SettingsEncoding.h"
 
 #include <algorithm>
 #include <functional>
@@ -235,7 +232,6 @@ std::unique_ptr<TByteSource> OpenSettings(const std::filesystem::path& file)
     return std::make_unique<TFileByteSource>(file);
 }
 
-#ifdef _WIN32
 std::string ReadWholeFile(const std::filesystem::path& file)
 {
     const auto source = OpenSettings(file);
@@ -248,6 +244,8 @@ std::string ReadWholeFile(const std::filesystem::path& file)
 
 bool StartsAsUtf16(const std::filesystem::path& file)
 {
+    if (!SettingsReadUtf16())
+        return false;
     const auto source = OpenSettings(file);
     char start[2];
     std::size_t got = 0;
@@ -258,7 +256,6 @@ bool StartsAsUtf16(const std::filesystem::path& file)
             break;
     return IsUtf16Text(std::string_view(start, got));
 }
-#endif
 
 }  // namespace
 
@@ -277,24 +274,18 @@ std::string ReadProfileValue(std::string_view section, std::string_view key, std
     const std::size_t room = size == 0 ? 0 : size - 1;
     std::optional<std::string> value;
     try {
-#ifdef _WIN32
         // A UTF-16 file is read as UTF-8 text.
         const bool utf16 = StartsAsUtf16(file);
         const std::string utf8 = utf16 ? Utf16TextToUtf8(ReadWholeFile(file)) : std::string();
         const std::unique_ptr<TByteSource> source =
             utf16 ? std::make_unique<TMemoryByteSource>(utf8) : OpenSettings(file);
-#else
-        const std::unique_ptr<TByteSource> source = OpenSettings(file);
-#endif
         TLineSplitter lines(*source);
         Find(lines, section, key, [&](std::string_view found) {
             value = std::string(Unquoted(found).substr(0, room));
             return true;
         });
-#ifdef _WIN32
         if (value && !utf16)
-            value = AnsiToUtf8(*value);
-#endif
+            value = SettingsToProgramText(*value);
     } catch (const Exception&) {
         return std::string(defaultValue.substr(0, room));
     }
@@ -322,22 +313,18 @@ int WriteProfileValue(std::string_view section, std::string_view key, std::strin
         };
 
         TTextWriter writer(target);
-#ifdef _WIN32
-        // The file stays in the ANSI code page, byte for byte, while that holds the value;
+        // The file stays in its 8-bit text, byte for byte, while that holds the value;
         // otherwise it becomes UTF-16, which Windows' own profile functions read as well.
-        const auto ansi = Utf8ToAnsi(value);
+        const auto eightBit = ProgramToSettingsText(value);
         if (exists && StartsAsUtf16(target)) {
             const std::string old = Utf16TextToUtf8(ReadWholeFile(target));
             writer.Write(Utf8ToUtf16Text(ProfileTextWithValue(old, section, key, value)));
-        } else if (ansi) {
-            WriteWithEntry(open, section, key, *ansi, [&writer](std::string_view bytes) { writer.Write(bytes); });
+        } else if (eightBit) {
+            WriteWithEntry(open, section, key, *eightBit, [&writer](std::string_view bytes) { writer.Write(bytes); });
         } else {
-            const std::string old = exists ? AnsiToUtf8(ReadWholeFile(target)) : std::string();
+            const std::string old = exists ? SettingsToProgramText(ReadWholeFile(target)) : std::string();
             writer.Write(Utf8ToUtf16Text(ProfileTextWithValue(old, section, key, value)));
         }
-#else
-        WriteWithEntry(open, section, key, value, [&writer](std::string_view bytes) { writer.Write(bytes); });
-#endif
         writer.Commit();
     } catch (const EInOutError& e) {
         return e.ErrorCode();

@@ -1,6 +1,7 @@
 #include "settings/UserFolders.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -15,19 +16,19 @@ namespace quorel {
 
 namespace {
 
-#ifdef _WIN32
-std::filesystem::path FromEnvironment(const wchar_t* name)
-{
-    const wchar_t* value = _wgetenv(name);
-    return value ? std::filesystem::path(value) : std::filesystem::path();
-}
-#else
 std::filesystem::path FromEnvironment(const char* name)
 {
+#ifdef _WIN32
+    // The wide environment: the ANSI one cannot hold every folder's name.
+    const std::wstring wideName(name, name + std::strlen(name));
+    const wchar_t* value = _wgetenv(wideName.c_str());
+#else
     const char* value = std::getenv(name);
+#endif
     return value ? std::filesystem::path(value) : std::filesystem::path();
 }
 
+#ifndef _WIN32
 std::filesystem::path HomeFolder()
 {
     std::filesystem::path home = FromEnvironment("HOME");
@@ -43,19 +44,16 @@ std::filesystem::path HomeFolder()
 std::filesystem::path UserConfigFolder()
 {
 #if defined(_WIN32)
-    const std::filesystem::path appData = FromEnvironment(L"APPDATA");
-    return appData.is_absolute() ? appData : std::filesystem::path();
-#else
-#if defined(__APPLE__)
+    const std::filesystem::path folder = FromEnvironment("APPDATA");
+#elif defined(__APPLE__)
     const std::filesystem::path folder = HomeFolder() / "Library" / "Preferences";
 #else
     // The XDG base directory rules say to ignore a relative XDG_CONFIG_HOME.
-    if (const std::filesystem::path xdg = FromEnvironment("XDG_CONFIG_HOME"); xdg.is_absolute())
-        return xdg;
-    const std::filesystem::path folder = HomeFolder() / ".config";
+    std::filesystem::path folder = FromEnvironment("XDG_CONFIG_HOME");
+    if (!folder.is_absolute())
+        folder = HomeFolder() / ".config";
 #endif
     return folder.is_absolute() ? folder : std::filesystem::path();
-#endif
 }
 
 bool CanCreateFilesIn(const std::filesystem::path& folder)

@@ -42,7 +42,7 @@ protected:
 
 QString AnyLetterCase(const QString& pattern)
 {
-#ifdef Q_OS_WIN
+#ifdef _WIN32
     return pattern;
 #else
     QString result;
@@ -62,7 +62,7 @@ bool RunChooser(TFileDialog& setup, QFileDialog::AcceptMode mode)
     chooser.setAcceptMode(mode);
     chooser.setFileMode(QFileDialog::AnyFile);
     QFileDialog::Options options = QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails;
-#ifdef Q_OS_WIN
+#ifdef _WIN32
     // Windows' own save choosers append the selected filter's extension to a name typed
     // without one (Qt gives them that extension as their default); Qt's own chooser
     // appends nothing and leaves the name to the command.

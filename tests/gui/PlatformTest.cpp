@@ -31,7 +31,7 @@ TEST(ErrorBox, AddsAFinalPeriodAfterCharactersThatSortAfterIt)
 }
 
 // As the chooser compares names: Windows ignores their letter case, other systems do not.
-#ifdef Q_OS_WIN
+#ifdef _WIN32
 constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
 #else
 constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;

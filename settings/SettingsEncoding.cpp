@@ -1,0 +1,180 @@
+#include "settings/SettingsEncoding.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace quorel {
+
+namespace {
+
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr char32_t kReplacement = 0xFFFD;
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool IsHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (IsHighSurrogate(c) || IsLowSurrogate(c))
+            c = kReplacement;
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
+// The code point that starts at `i`, which moves past it; a byte that starts no
+// well-formed sequence is U+FFFD and moves `i` by one.
+char32_t NextCodePoint(std::string_view text, std::size_t& i)
+{
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t least = 0;  // a shorter form would do below this: overlong
+    if (lead < 0x80)
+        return ++i, lead;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, c = lead & 0x1F, least = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, c = lead & 0x0F, least = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, c = lead & 0x07, least = 0x10000;
+    if (length == 0 || i + length > text.size())
+        return ++i, kReplacement;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return ++i, kReplacement;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || IsHighSurrogate(c) || IsLowSurrogate(c))
+        return ++i, kReplacement;
+    i += length;
+    return c;
+}
+
+std::u16string Utf8ToUtf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = NextCodePoint(text, i);
+        if (c >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool IsUtf16Text(std::string_view bytes)
+{
+    return bytes.starts_with(kUtf16Mark);
+}
+
+std::string Utf16TextToUtf8(std::string_view bytes)
+{
+    bytes.remove_prefix(kUtf16Mark.size());
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                        static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    return Utf16ToUtf8(text);
+}
+
+std::string Utf8ToUtf16Text(std::string_view text)
+{
+    const std::u16string wide = Utf8ToUtf16(text);
+    std::string bytes(kUtf16Mark);
+    bytes.reserve(kUtf16Mark.size() + 2 * wide.size());
+    for (const char16_t c : wide) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
+bool SettingsReadUtf16()
+{
+#ifdef _WIN32
+    return true;
+#else
+    return false;  // no profile function writes one there: its bytes are taken as they are
+#endif
+}
+
+std::string SettingsToProgramText(std::string_view bytes)
+{
+#ifdef _WIN32
+    if (bytes.empty())
+        return {};
+    const int size = static_cast<int>(bytes.size());
+    std::u16string wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0)),
+                        u'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(wide.data()),
+                        static_cast<int>(wide.size()));
+    return Utf16ToUtf8(wide);
+#else
+    return std::string(bytes);
+#endif
+}
+
+std::optional<std::string> ProgramToSettingsText(std::string_view text)
+{
+#ifdef _WIN32
+    const std::u16string wide = Utf8ToUtf16(text);
+    if (wide.empty())
+        return std::string();
+    const auto* chars = reinterpret_cast<const wchar_t*>(wide.data());
+    const int size = static_cast<int>(wide.size());
+    std::string bytes(static_cast<std::size_t>(
+                          WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chars, size, nullptr, 0, nullptr, nullptr)),
+                      '\0');
+    BOOL usedDefault = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, chars, size, bytes.data(), static_cast<int>(bytes.size()),
+                        nullptr, &usedDefault);
+    if (usedDefault)
+        return std::nullopt;
+    return bytes;
+#else
+    return std::string(text);
+#endif
+}
+
+}  // namespace quorel
