@@ -1,6 +1,7 @@
 #include "forms/QtScanHost.h"
 
 #include "platform/qt/Application.h"
+#include "platform/qt/NativeText.h"
 
 #include <QProgressBar>
 
@@ -12,11 +13,6 @@ namespace quorel {
 namespace {
 
 constexpr std::int64_t kBarLimit = std::numeric_limits<int>::max();
-
-QString FromText(std::string_view text)
-{
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr std::int64_t kLongestStride = 1 << 16;
 
@@ -36,12 +32,12 @@ void TQtScanHost::BeginScan()
 
 void TQtScanHost::ShowError(std::string_view text)
 {
-    application_.Dialogs().ErrorWindow(FromText(text));
+    application_.Dialogs().ErrorWindow(FromNative8Bit(text));
 }
 
 void TQtScanHost::ShowInformation(std::string_view text, std::string_view caption)
 {
-    application_.MessageBox(FromText(text), FromText(caption), TMsgIcon::Information, TMsgButtons::Ok);
+    application_.MessageBox(FromNative8Bit(text), FromNative8Bit(caption), TMsgIcon::Information, TMsgButtons::Ok);
 }
 
 void TQtScanHost::SetProgressRange(std::int64_t min, std::int64_t max)

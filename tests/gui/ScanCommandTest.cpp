@@ -1,6 +1,9 @@
 #include "GuiFixture.h"
+#include "platform/Paths.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/BreakingSource.h"
+
+#include <fstream>
 
 namespace quorel::test {
 namespace {
@@ -173,6 +176,27 @@ TEST_F(GuiTest, TheWindowAnswersWhileTheHeaderIsSought)
     EXPECT_TRUE(app->Terminated());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "<EOH> not found - no valid ADIF file!");
+}
+
+// The engine's texts name files in the program's 8-bit form, as the path box does: a
+// folder beyond ASCII reads in the box as it does in the path box.
+TEST_F(GuiTest, ASourceChangedDuringTheScanIsNamedAsTheUserWroteIt)
+{
+    StartProgram();
+    const auto folder = dir.Path() / PathFromNative("caf\xC3\xA9 \xF0\x9F\x93\xBB");  // "café 📻"
+    std::filesystem::create_directory(folder);
+    const auto log = folder / "log.adi";
+    std::ofstream(log, std::ios::binary) << kLog;
+    form1->Edit1->setText(FromPath(log));
+    TOnAddition watch(tally, [&](int n) {
+        if (n == 1)
+            std::ofstream(log, std::ios::binary | std::ios::app) << "grown\r\n";
+    });
+    form1->Button4->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, TShown::Error);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Source file " + FromPath(log) + " changed during the scan - the counts are incomplete!");
 }
 
 TEST_F(GuiTest, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdded)
