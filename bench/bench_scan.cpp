@@ -44,7 +44,7 @@ void CountLines(benchmark::State& state, TLogShape shape)
 {
     const auto file = LogFile(shape);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CountFileLines(file).lines);
+        benchmark::DoNotOptimize(TBackgroundLineCount(file).Lines());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
 }
 
@@ -52,7 +52,7 @@ void ReadLines(benchmark::State& state, TLogShape shape)
 {
     const auto file = LogFile(shape);
     for (auto _ : state) {
-        TTextReader reader = TTextReader::OpenFile(file);
+        TTextReader reader(std::make_unique<TFileByteSource>(file));
         std::size_t bytes = 0;
         while (!reader.Eof())
             bytes += reader.ReadLinePart().text.size();

@@ -5,6 +5,7 @@
 #include "statistic/AdifScan.h"
 #include "tests/support/NaiveScan.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/TallyItems.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(host.position == static_cast<std::int64_t>(expected.recordLines));
     for (const TContinent c : AllContinents) {
         const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
-        Check(tally.Items(c) == std::vector<std::string>(want.begin(), want.end()));
+        Check(quorel::test::Items(tally, c) == std::vector<std::string>(want.begin(), want.end()));
     }
     return 0;
 }

@@ -57,12 +57,6 @@ void TLineCounter::FeedBlock(const char* p, std::size_t size, std::uint64_t low)
     lineOpen_ = last != '\r' && last != '\n';
 }
 
-TLineCount CountFileLines(const std::filesystem::path& path)
-{
-    TBackgroundLineCount count(path);
-    return {count.Lines(), count.Stamp()};
-}
-
 TBackgroundLineCount::TBackgroundLineCount(const std::filesystem::path& path) : path_(path)
 {
     std::unique_ptr<TFileByteSource> source;

@@ -34,14 +34,6 @@ private:
     bool stopped_ = false;
 };
 
-struct TLineCount {
-    std::int64_t lines;
-    TFileStamp stamp;  // of the file as it was opened
-};
-
-// Counts a file's lines, waiting for them. Throws EFOpenError when the file cannot be read.
-TLineCount CountFileLines(const std::filesystem::path& path);
-
 // Counts a file's lines on a thread of its own, so that whoever needs the count can do
 // other work meanwhile: on two cores, reading a file for its lines and reading it for
 // its records then take about as long as the second alone.

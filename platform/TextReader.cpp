@@ -12,11 +12,6 @@ TTextReader::TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockS
     std::memset(buffer_.get(), 0, Padding);
 }
 
-TTextReader TTextReader::OpenFile(const std::filesystem::path& path)
-{
-    return TTextReader(std::make_unique<TFileByteSource>(path));
-}
-
 // Moves the unread bytes to the front and reads more after them, growing the buffer
 // when one part fills it. False when the source has nothing more.
 bool TTextReader::Fill()

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -33,9 +32,6 @@ public:
 
     explicit TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize = std::size_t(1) << 18,
                          std::size_t longestPart = std::size_t(1) << 20);
-
-    // Opens a file; throws EInOutError when it cannot.
-    static TTextReader OpenFile(const std::filesystem::path& path);
 
     // True once the next character is a Ctrl-Z or no character remains.
     bool Eof()

@@ -129,12 +129,6 @@ void TTextWriter::Write(std::string_view text)
         Fail(ErrnoCode());
 }
 
-void TTextWriter::WriteLine(std::string_view text)
-{
-    Write(text);
-    Write("\r\n");
-}
-
 void TTextWriter::Commit()
 {
     errno = 0;

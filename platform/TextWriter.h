@@ -20,8 +20,6 @@ public:
     TTextWriter& operator=(const TTextWriter&) = delete;
 
     void Write(std::string_view text);
-    // The text followed by CR LF.
-    void WriteLine(std::string_view text);
     void Commit();
 
 private:

@@ -24,14 +24,6 @@ bool TIotaTally::AddReference(TContinent continent, std::string_view reference)
     return true;
 }
 
-std::vector<std::string> TIotaTally::Items(TContinent continent) const
-{
-    std::vector<std::string> items;
-    items.reserve(Count(continent));
-    ForEachItem(continent, [&items](std::string_view item) { items.emplace_back(item); });
-    return items;
-}
-
 void TIotaTally::AddObserver(TTallyObserver& observer)
 {
     observers_.push_back(&observer);

@@ -26,17 +26,18 @@ protected:
 
 // Per continent, the ascending list of distinct IOTA references, with equality and order
 // that ignore ASCII letter case; and the total of all entries since the last Clear.
-// Entries are byte strings, kept as they arrive.
+// Entries are byte strings of at most seven bytes (TSortedReferences::LongestEntry),
+// kept as they arrive.
 class TIotaTally {
 public:
     void Clear();
     // False, and nothing changes, when the continent's list already holds an equal entry.
+    // Throws std::length_error for an entry that is too long.
     bool AddReference(TContinent continent, std::string_view reference);
 
     std::size_t Count(TContinent continent) const { return List(continent).Size(); }
     // The entry at `index` of the continent's list, below Count.
     std::string_view Item(TContinent continent, std::size_t index) const { return List(continent).At(index); }
-    std::vector<std::string> Items(TContinent continent) const;
     // Calls `visit` with each entry of the continent's list in order.
     template <class Visit>
     void ForEachItem(TContinent continent, Visit&& visit) const

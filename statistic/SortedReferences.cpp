@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 namespace quorel {
 
@@ -13,15 +14,14 @@ namespace {
 // short enough that making room in one costs little.
 constexpr std::size_t kLongestRun = 256;
 
-// The first seven bytes upper-cased, big end first, then the length up to 8. Keys order
-// as ReferenceLess does wherever they differ; equal keys mean equal entries unless both
-// are longer than seven bytes, which only the full comparison can tell apart.
+// The bytes upper-cased, big end first, then the length: keys order as ReferenceLess
+// does, and equal keys mean equal entries.
 std::uint64_t SortKey(std::string_view reference) noexcept
 {
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < 7; ++i)
         key = (key << 8) | (i < reference.size() ? static_cast<unsigned char>(AsciiUpper(reference[i])) : 0u);
-    return (key << 8) | std::min<std::size_t>(reference.size(), 8);
+    return (key << 8) | reference.size();
 }
 
 // Where the first of `size` ascending keys not below `key` stands.
@@ -59,43 +59,25 @@ bool ReferenceLess(std::string_view a, std::string_view b) noexcept
     return a.size() < b.size();
 }
 
-bool TSortedReferences::Less(std::uint64_t a, TText textA, std::uint64_t b, TText textB) const noexcept
-{
-    if (a != b)
-        return a < b;
-    return textA.size >= 8 && textB.size >= 8 && ReferenceLess(Text(textA), Text(textB));
-}
-
 std::optional<std::size_t> TSortedReferences::Insert(std::string_view reference)
 {
-    // Appended first so that comparisons can read it; taken back when it is no news.
+    if (reference.size() > LongestEntry)
+        throw std::length_error("a reference longer than its key");
     const std::uint64_t key = SortKey(reference);
-    const TText text{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(reference.size())};
-    text_.append(reference);
     if (order_.empty()) {
         runs_.push_back(NewRun());
         order_.push_back(0);
         lastKeys_.push_back(0);
         counts_.push_back(0);
     }
-    // The first run whose last entry is not below the new one, or else the last run. The
-    // keys alone decide unless they are equal.
-    const std::size_t last = order_.size() - 1;
-    std::size_t place = FirstNotBelowWithoutBranches(lastKeys_.data(), last, key);
-    while (place < last && lastKeys_[place] == key) {
-        const TRun& run = runs_[order_[place]];
-        if (!Less(run.keys.back(), run.texts.back(), key, text))
-            break;
-        ++place;
-    }
+    // The first run whose last entry is not below the new one, or else the last run.
+    const std::size_t place = FirstNotBelowWithoutBranches(lastKeys_.data(), order_.size() - 1, key);
     TRun& run = runs_[order_[place]];
-    std::size_t at = FirstNotBelow(run.keys.data(), run.keys.size(), key);
-    while (at < run.keys.size() && run.keys[at] == key && Less(key, run.texts[at], key, text))
-        ++at;
-    if (at < run.keys.size() && run.keys[at] == key && !Less(key, text, key, run.texts[at])) {
-        text_.resize(text.offset);
+    const std::size_t at = FirstNotBelow(run.keys.data(), run.keys.size(), key);
+    if (at < run.keys.size() && run.keys[at] == key)
         return std::nullopt;
-    }
+    const TText text{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(reference.size())};
+    text_.append(reference);
     run.keys.insert(run.keys.begin() + static_cast<std::ptrdiff_t>(at), key);
     run.texts.insert(run.texts.begin() + static_cast<std::ptrdiff_t>(at), text);
     lastKeys_[place] = run.keys.back();

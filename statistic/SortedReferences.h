@@ -18,7 +18,11 @@ namespace quorel {
 // runs' lengths turns a run and a place in it into a position, and back.
 class TSortedReferences {
 public:
+    // The longest entry: its key holds it whole. An IOTA reference has six bytes.
+    static constexpr std::size_t LongestEntry = 7;
+
     // The position it now stands at; nothing, and no change, when an equal entry is held.
+    // Throws std::length_error for an entry longer than LongestEntry.
     std::optional<std::size_t> Insert(std::string_view reference);
     std::size_t Size() const noexcept { return size_; }
     // The entry at a position below Size().
@@ -41,13 +45,11 @@ private:
     };
     // Keys and texts apart, so that a search reads only keys.
     struct TRun {
-        std::vector<std::uint64_t> keys;  // see SortKey
+        std::vector<std::uint64_t> keys;  // see SortKey: ordered as the entries
         std::vector<TText> texts;
     };
 
     std::string_view Text(TText text) const { return std::string_view(text_).substr(text.offset, text.size); }
-    // Whether the entry with key `a` and text `textA` sorts before the one of `b`.
-    bool Less(std::uint64_t a, TText textA, std::uint64_t b, TText textB) const noexcept;
     static TRun NewRun();
     void Split(std::size_t place);
     void RebuildCounts();

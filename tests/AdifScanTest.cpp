@@ -5,6 +5,7 @@
 #include "tests/support/BreakingSource.h"
 #include "tests/support/NaiveScan.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/TallyItems.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ Strings AllReferences(const TIotaTally& tally)
 {
     Strings all;
     for (const TContinent c : AllContinents) {
-        const Strings items = tally.Items(c);
+        const Strings items = test::Items(tally, c);
         all.insert(all.end(), items.begin(), items.end());
     }
     return all;
@@ -356,7 +357,7 @@ TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
         ASSERT_EQ(outcome == TScanOutcome::Completed, expected.headerFound);
         for (const TContinent c : AllContinents) {
             const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
-            ASSERT_EQ(tally.Items(c), Strings(want.begin(), want.end()));
+            ASSERT_EQ(test::Items(tally, c), Strings(want.begin(), want.end()));
         }
         ASSERT_EQ(host.position, static_cast<std::int64_t>(expected.recordLines));
     }

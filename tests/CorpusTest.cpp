@@ -5,6 +5,7 @@
 #include "statistic/AdifScan.h"
 #include "tests/support/NaiveScan.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/TallyItems.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
         if (entry.path().extension() != ".adi")
             continue;
         const std::string bytes = test::ReadBytes(entry.path());
-        EXPECT_EQ(CountFileLines(entry.path()).lines, static_cast<std::int64_t>(test::NaiveLineCount(bytes)));
+        EXPECT_EQ(TBackgroundLineCount(entry.path()).Lines(), static_cast<std::int64_t>(test::NaiveLineCount(bytes)));
         for (int mask = 1; mask < 8; ++mask) {
             const bool paper = mask & 1, lotw = mask & 2, eqsl = mask & 4;
             SCOPED_TRACE(entry.path().filename().string() + " switches " + std::to_string(mask));
@@ -96,7 +97,7 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
             ScanAdifFile(entry.path().string(), filter, tally, host);
             for (const TContinent c : AllContinents) {
                 const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
-                EXPECT_EQ(tally.Items(c), std::vector<std::string>(want.begin(), want.end()));
+                EXPECT_EQ(test::Items(tally, c), std::vector<std::string>(want.begin(), want.end()));
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "statistic/Listing.h"
 
 #include "platform/InOutError.h"
+#include "tests/support/TallyItems.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(IotaTally, KeepsDistinctEntriesInAscendingOrderIgnoringCase)
     EXPECT_TRUE(tally.AddReference(TContinent::AF, "AF-001"));
     EXPECT_TRUE(tally.AddReference(TContinent::EU, "EU"));  // a cut-off reference sorts first
 
-    EXPECT_EQ(tally.Items(TContinent::EU), (Strings{"EU", "EU-005", "EU-040", "EU-123"}));
+    EXPECT_EQ(test::Items(tally, TContinent::EU), (Strings{"EU", "EU-005", "EU-040", "EU-123"}));
     EXPECT_EQ(tally.Count(TContinent::EU), 4u);
     EXPECT_EQ(tally.Count(TContinent::AN), 0u);
     EXPECT_EQ(tally.Total(), 5u);
@@ -84,9 +85,8 @@ TEST(IotaTally, OrdersBytesUnsignedAfterUpperCasing)
 
 TEST(IotaTally, AgreesWithAnOrderedSetOnAnyBytes)
 {
-    // Entries of any length and byte, many sharing long prefixes, against a set with the
-    // tally's own order.
-    // Enough of them that the tally's runs split many times over.
+    // Entries of any length it takes and any byte, many sharing prefixes, against a set
+    // with the tally's own order; enough of them that the tally's runs split many times.
     std::mt19937 random(3);
     const std::string alphabet("aAb\0\xff", 5);
     TIotaTally tally;
@@ -94,7 +94,7 @@ TEST(IotaTally, AgreesWithAnOrderedSetOnAnyBytes)
     tally.AddObserver(log);
     std::set<std::string, decltype(&ReferenceLess)> expected(&ReferenceLess);
     for (int i = 0; i < 5000; ++i) {
-        std::string entry(random() % 11, 'a');
+        std::string entry(random() % (TSortedReferences::LongestEntry + 1), 'a');
         for (char& c : entry)
             c = alphabet[random() % alphabet.size()];
         const auto [at, added] = expected.insert(entry);
@@ -105,7 +105,8 @@ TEST(IotaTally, AgreesWithAnOrderedSetOnAnyBytes)
             ASSERT_EQ(tally.Item(TContinent::OC, index), entry);
         }
     }
-    const Strings& items = tally.Items(TContinent::OC);
+    EXPECT_THROW(tally.AddReference(TContinent::OC, "OC-00001"), std::length_error);
+    const Strings& items = test::Items(tally, TContinent::OC);
     ASSERT_EQ(items.size(), expected.size());
     EXPECT_TRUE(
         std::equal(items.begin(), items.end(), expected.begin(), [](const std::string& a, const std::string& b) {

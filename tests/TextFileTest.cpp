@@ -144,8 +144,8 @@ TEST(TextLines, FilesCountAndReadLikeMemory)
 {
     TTempDir dir;
     const auto file = dir.Write("log.adi", "one\r\ntwo\nthree");
-    EXPECT_EQ(CountFileLines(file).lines, 3);
-    TTextReader reader = TTextReader::OpenFile(file);
+    EXPECT_EQ(TBackgroundLineCount(file).Lines(), 3);
+    TTextReader reader(std::make_unique<TFileByteSource>(file));
     EXPECT_EQ(reader.ReadLinePart().text, "one");
     EXPECT_EQ(reader.ReadLinePart().text, "two");
     EXPECT_EQ(reader.ReadLinePart().text, "three");
@@ -167,7 +167,7 @@ TEST(TextLines, CountFailureNamesTheFile)
 #endif
     for (const auto& path : paths) {
         try {
-            CountFileLines(path);
+            TBackgroundLineCount(path).Lines();
             ADD_FAILURE() << "no failure for " << path;
         } catch (const EFOpenError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot open file " + path.string());
@@ -180,7 +180,7 @@ TEST(TextLines, OpenFailuresCarryTheirCodes)
     TTempDir dir;
     const auto codeOf = [](const std::filesystem::path& path) {
         try {
-            TTextReader reader = TTextReader::OpenFile(path);
+            TTextReader reader(std::make_unique<TFileByteSource>(path));
             reader.Eof();
         } catch (const EInOutError& e) {
             return e.ErrorCode();
@@ -253,15 +253,15 @@ TEST(TextWriter, WritesCrLfLinesAndReplacesOnlyOnCommit)
     const auto file = dir.Write("list.txt", "old contents");
     {
         TTextWriter writer(file);
-        writer.WriteLine("EU-005");
-        writer.WriteLine("");
+        writer.Write("EU-005\r\n");
+        writer.Write("\r\n");
         EXPECT_EQ(ReadBytes(file), "old contents");
         writer.Commit();
     }
     EXPECT_EQ(ReadBytes(file), "EU-005\r\n\r\n");
     {
         TTextWriter abandoned(file);
-        abandoned.WriteLine("never");
+        abandoned.Write("never\r\n");
     }
     EXPECT_EQ(ReadBytes(file), "EU-005\r\n\r\n");
     EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u);
@@ -275,7 +275,7 @@ TEST(TextWriter, TheReplacementKeepsTheFilesMode)
     const auto file = dir.Write("list.txt", "old");
     std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read);
     TTextWriter writer(file);
-    writer.WriteLine("new");
+    writer.Write("new\r\n");
     writer.Commit();
     EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write | perms::group_read);
 }
@@ -293,7 +293,7 @@ TEST(TextWriter, ReplacesWhatALinkLeadsToAndKeepsTheLink)
     std::filesystem::create_symlink("real/new.txt", dir.Path() / "dangling.txt");
     for (const char* link : {"relative.txt", "dangling.txt"}) {
         TTextWriter writer(dir.Path() / link);
-        writer.WriteLine(link);
+        writer.Write(std::string(link) + "\r\n");
         writer.Commit();
         EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / link));
         EXPECT_EQ(ReadBytes(dir.Path() / link), std::string(link) + "\r\n");
@@ -309,7 +309,7 @@ TEST(TextWriter, ANameAtTheSystemsLimitCanBeReplaced)
     const std::string name = std::string(251, 'n') + ".txt";
     const auto file = dir.Write(name, "old");
     TTextWriter writer(file);
-    writer.WriteLine("new");
+    writer.Write("new\r\n");
     writer.Commit();
     EXPECT_EQ(ReadBytes(file), "new\r\n");
 }
@@ -354,7 +354,7 @@ TEST(TextWriter, UnwritableTargetsFailWithTheirTextAndLeaveNothingBehind)
     for (const auto& [target, text] : cases) {
         try {
             TTextWriter writer(target);
-            writer.WriteLine("x");
+            writer.Write("x\r\n");
             writer.Commit();
             ADD_FAILURE() << "no failure for " << target;
         } catch (const EInOutError& e) {

@@ -32,7 +32,6 @@ public:
 
     // The caption of the error box.
     void SetTitle(const QString& title) { title_ = title; }
-    const QString& Title() const { return title_; }
     // The icon of every window, from an image file or a resource (":/...").
     void SetIcon(const QString& image);
 

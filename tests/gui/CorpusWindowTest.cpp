@@ -4,6 +4,7 @@
 #include "GuiFixture.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/TallyItems.h"
 
 namespace quorel::test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(GuiTest, EverySampleLogShowsTheEnginesCounts)
         for (const TContinent c : AllContinents) {
             counts << QString::number(expected.Count(c));
             QStringList items;
-            for (const std::string& item : expected.Items(c))
+            for (const std::string& item : test::Items(expected, c))
                 items << QString::fromLatin1(item);
             EXPECT_EQ(Items(c), items) << name;
         }
