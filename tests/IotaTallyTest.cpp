@@ -30,20 +30,6 @@ public:
     }
 };
 
-TEST(Continent, CodesMatchExactlyAndNumberTheControls)
-{
-    EXPECT_EQ(ContinentFromCode("EU"), TContinent::EU);
-    EXPECT_EQ(ContinentFromCode("SA"), TContinent::SA);
-    for (const char* other : {"eu", "Eu", "XX", "E", "", "EUR"})
-        EXPECT_EQ(ContinentFromCode(other), std::nullopt) << other;
-    Strings names;
-    for (const TContinent c : AllContinents)
-        names.push_back(std::to_string(ContinentNumber(c)) + std::string(ContinentCode(c)) +
-                        std::string(ContinentName(c)));
-    EXPECT_EQ(names, (Strings{"1AFAfrica", "2ANAntarctica", "3ASAsia", "4EUEurope", "5NANorth America", "6OCOceania",
-                              "7SASouth America"}));
-}
-
 TEST(IotaTally, KeepsDistinctEntriesInAscendingOrderIgnoringCase)
 {
     TIotaTally tally;
@@ -113,66 +99,6 @@ TEST(IotaTally, AgreesWithAnOrderedSetOnAnyBytes)
             return !ReferenceLess(a, b) && !ReferenceLess(b, a);
         }));
 }
-
-TEST(Listing, OneLinePerEntryAndAnEmptyLinePerContinent)
-{
-    TIotaTally tally;
-    EXPECT_EQ(ListingText(tally), "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-    tally.AddReference(TContinent::AF, "AF-004");
-    tally.AddReference(TContinent::AF, "AF-001");
-    tally.AddReference(TContinent::AS, "AS-007");
-    EXPECT_EQ(ListingText(tally), "AF-001\r\nAF-004\r\n\r\n\r\nAS-007\r\n\r\n\r\n\r\n\r\n\r\n");
-    EXPECT_EQ(ListingText(tally).size(), 8 * tally.Total() + 14);
-}
-
-TEST(Listing, WriteReplacesTheWholeFile)
-{
-    test::TTempDir dir;
-    const auto file = dir.Write("iota.txt", std::string(1000, 'x'));
-    TIotaTally tally;
-    tally.AddReference(TContinent::SA, "SA-010");
-    WriteListing(file, tally);
-    EXPECT_EQ(test::ReadBytes(file), "\r\n\r\n\r\n\r\n\r\n\r\nSA-010\r\n\r\n");
-}
-
-#ifndef _WIN32
-// A file-size limit makes the system refuse writes as a full disk does.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldSignal_)(int) = nullptr;
-};
-
-TEST(Listing, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
-{
-    test::TTempDir dir;
-    const auto file = dir.Write("iota.txt", "the listing of last year\r\n");
-    TIotaTally tally;
-    for (int i = 0; i < 100; ++i)
-        tally.AddReference(TContinent::EU, "EU-" + std::to_string(100 + i));
-    {
-        TFileSizeLimit limit(64);
-        EXPECT_THROW(WriteListing(file, tally), EInOutError);
-    }
-    EXPECT_EQ(test::ReadBytes(file), "the listing of last year\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
-}
-#endif
 
 }  // namespace
 }  // namespace quorel

@@ -9,9 +9,11 @@
 namespace quorel::test {
 namespace {
 
+class CorpusWindow : public GuiTest {};
+
 const std::filesystem::path kSamples = QUOREL_SAMPLES_DIR;
 
-TEST_F(GuiTest, EverySampleLogShowsTheEnginesCounts)
+TEST_F(CorpusWindow, EverySampleLogShowsTheEnginesCounts)
 {
     if (!std::filesystem::is_directory(kSamples))
         GTEST_SKIP() << "sample logs not found at " << kSamples << ": the corpus is not checked";

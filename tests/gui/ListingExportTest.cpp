@@ -8,7 +8,7 @@ using TShown = TScriptedDialogs::TShown;
 // The listing of kLog, eQSL not counted as at start-up.
 constexpr char kListing[] = "\r\n\r\n\r\nEU-005\r\nEU-123\r\n\r\nNA-001\r\n\r\n\r\n\r\n";
 
-class ExportTest : public GuiTest {
+class ListingExport : public GuiTest {
 protected:
     void Save() { form2->Button2->click(); }
 
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(ExportTest, TheChooserSuggestsTheSourceNameAsTextInTheSourceFolder)
+TEST_F(ListingExport, TheChooserSuggestsTheSourceNameAsTextInTheSourceFolder)
 {
     StartProgram();
     struct TCase {
@@ -63,7 +63,7 @@ TEST_F(ExportTest, TheChooserSuggestsTheSourceNameAsTextInTheSourceFolder)
         << "a cancelled chooser writes nothing";
 }
 
-TEST_F(ExportTest, WritesTheListsAndReportsIt)
+TEST_F(ListingExport, WritesTheListsAndReportsIt)
 {
     StartProgram();
     SetSource(dir.Write("log.adi", kLog));
@@ -77,7 +77,7 @@ TEST_F(ExportTest, WritesTheListsAndReportsIt)
     ExpectSaved(dialogs.shown[1]);
 }
 
-TEST_F(ExportTest, BeforeAnyScanTheFileHoldsSevenEmptyLines)
+TEST_F(ListingExport, BeforeAnyScanTheFileHoldsSevenEmptyLines)
 {
     StartProgram();
     dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(dir.Path() / "empty.txt")));
@@ -87,7 +87,7 @@ TEST_F(ExportTest, BeforeAnyScanTheFileHoldsSevenEmptyLines)
     ExpectSaved(dialogs.shown[1]);
 }
 
-TEST_F(ExportTest, ANameWithoutAnyDotGetsTxt)
+TEST_F(ListingExport, ANameWithoutAnyDotGetsTxt)
 {
     StartProgram();
     std::filesystem::create_directory(dir.Path() / "ham.logs");
@@ -105,7 +105,7 @@ TEST_F(ExportTest, ANameWithoutAnyDotGetsTxt)
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "ham.logs" / "report.txt"));
 }
 
-TEST_F(ExportTest, AnExistingFileIsReplacedOnlyAfterYes)
+TEST_F(ListingExport, AnExistingFileIsReplacedOnlyAfterYes)
 {
     StartProgram();
     SetSource(dir.Write("log.adi", kLog));
@@ -141,7 +141,7 @@ TEST_F(ExportTest, AnExistingFileIsReplacedOnlyAfterYes)
     EXPECT_EQ(ReadBytes(target), kListing);
 }
 
-TEST_F(ExportTest, ASourceNamedTxtIsOfferedForOverwriting)
+TEST_F(ListingExport, ASourceNamedTxtIsOfferedForOverwriting)
 {
     StartProgram();
     const auto source = dir.Write("mylog.txt", kLog);
@@ -155,7 +155,7 @@ TEST_F(ExportTest, ASourceNamedTxtIsOfferedForOverwriting)
     EXPECT_EQ(ReadBytes(source), kLog);
 }
 
-TEST_F(ExportTest, FailuresReachTheErrorBoxAndNothingIsReportedSaved)
+TEST_F(ListingExport, FailuresReachTheErrorBoxAndNothingIsReportedSaved)
 {
     StartProgram();
     std::filesystem::create_directory(dir.Path() / "folder.txt");

@@ -3,12 +3,12 @@
 namespace quorel::test {
 namespace {
 
-class ListingTest : public GuiTest {
+class ListingWindow : public GuiTest {
 protected:
     QStringList ListingCounts() { return CountCaptions(*form2); }
 };
 
-TEST_F(ListingTest, DetailsBeforeAnyScanShowsEmptyListsAndZeroCounts)
+TEST_F(ListingWindow, DetailsBeforeAnyScanShowsEmptyListsAndZeroCounts)
 {
     StartProgram();
     form1->Button5->click();
@@ -20,7 +20,7 @@ TEST_F(ListingTest, DetailsBeforeAnyScanShowsEmptyListsAndZeroCounts)
     EXPECT_FALSE(form2->isModal());
 }
 
-TEST_F(ListingTest, ListsFollowTheTallyAndCountsFollowDetails)
+TEST_F(ListingWindow, ListsFollowTheTallyAndCountsFollowDetails)
 {
     StartProgram();
     const auto log = dir.Write("log.adi", kLog);
@@ -47,7 +47,7 @@ TEST_F(ListingTest, ListsFollowTheTallyAndCountsFollowDetails)
     EXPECT_EQ(ListingCounts(), QStringList({"2", "0", "0", "0", "0", "0", "0"}));
 }
 
-TEST_F(ListingTest, ShowsReferenceBytesOneToOne)
+TEST_F(ListingWindow, ShowsReferenceBytesOneToOne)
 {
     StartProgram();
     SetSource(dir.Write("log.adi", "<eoh>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-\xe9\xff\x01<EOR>\r\n"));
@@ -55,7 +55,7 @@ TEST_F(ListingTest, ShowsReferenceBytesOneToOne)
     EXPECT_EQ(Items(TContinent::EU), QStringList(QString::fromLatin1("EU-\xe9\xff\x01")));
 }
 
-TEST_F(ListingTest, ExitAndTheCloseBoxOnlyHideIt)
+TEST_F(ListingWindow, ExitAndTheCloseBoxOnlyHideIt)
 {
     StartProgram();
     SetSource(dir.Write("log.adi", kLog));

@@ -3,7 +3,13 @@
 #include "settings/Settings.h"
 #include "tests/support/UserConfig.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 #include <fstream>
 
@@ -12,7 +18,9 @@ namespace {
 
 using TShown = TScriptedDialogs::TShown;
 
-TEST_F(GuiTest, StartsWithZeroCountsHiddenProgressAndFocusOnStart)
+class MainWindow : public GuiTest {};
+
+TEST_F(MainWindow, StartsWithZeroCountsHiddenProgressAndFocusOnStart)
 {
     StartProgram();
     EXPECT_EQ(form1->Edit1->text(), "");
@@ -29,7 +37,7 @@ TEST_F(GuiTest, StartsWithZeroCountsHiddenProgressAndFocusOnStart)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(GuiTest, ReadsTheSourcePathFromTheSettingsBesideTheExecutable)
+TEST_F(MainWindow, ReadsTheSourcePathFromTheSettingsBesideTheExecutable)
 {
     struct TCase {
         std::optional<std::string> file;
@@ -60,7 +68,7 @@ TEST_F(GuiTest, ReadsTheSourcePathFromTheSettingsBesideTheExecutable)
 #ifndef _WIN32
 // A name that is no UTF-8 (Latin-1, from an older disk) is bytes: the box shows it as it
 // can, and the bytes go to the scan and back to the settings file unchanged.
-TEST_F(GuiTest, APathThatIsNotUtf8KeepsItsBytes)
+TEST_F(MainWindow, APathThatIsNotUtf8KeepsItsBytes)
 {
     const std::string latin1 = NativeFromPath(dir.Path()) + "/caf\xE9.adi";
     ASSERT_TRUE(std::ofstream(latin1) << kLog);
@@ -77,22 +85,9 @@ TEST_F(GuiTest, APathThatIsNotUtf8KeepsItsBytes)
     form1->Button3->click();
     EXPECT_EQ(SettingsFile(), "[Files]\r\nsource=/logs/\xC3\xA9t\xC3\xA9.adi\r\n");
 }
-
-// The settings file lives beside the program even in a folder whose name is no UTF-8
-// (tests/gui/latin1_folder_test.sh runs this test from such a folder).
-TEST(Startup, TheProgramsFileComesFromTheSystem)
-{
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    TApplication app(argc, argv);
-    const auto self = std::filesystem::read_symlink("/proc/self/exe");
-    EXPECT_EQ(app.ExeName().native(), self.native());
-    EXPECT_TRUE(std::filesystem::is_directory(SettingsPath(app.ExeName()).parent_path()));
-}
 #endif
 
-TEST_F(GuiTest, BrowseTakesTheChosenPathAndCancelKeepsTheEditBox)
+TEST_F(MainWindow, BrowseTakesTheChosenPathAndCancelKeepsTheEditBox)
 {
     StartProgram("[Files]\r\nsource=/loaded.adi\r\n");
     dialogs.script.push_back({});  // cancel
@@ -119,7 +114,7 @@ TEST_F(GuiTest, BrowseTakesTheChosenPathAndCancelKeepsTheEditBox)
     EXPECT_EQ(dialogs.shown.back().dialog.fileName, "/logs/my log.adi");
 }
 
-TEST_F(GuiTest, InfoShowsTheAboutText)
+TEST_F(MainWindow, InfoShowsTheAboutText)
 {
     StartProgram();
     form1->Button2->click();
@@ -137,7 +132,7 @@ TEST_F(GuiTest, InfoShowsTheAboutText)
     EXPECT_EQ(lines[6], "Version 1.02 - Jul 2008");
 }
 
-TEST_F(GuiTest, EnterPressesTheFocusedButtonOnlyAndEscNone)
+TEST_F(MainWindow, EnterPressesTheFocusedButtonOnlyAndEscNone)
 {
     StartProgram();
     form1->show();
@@ -155,7 +150,7 @@ TEST_F(GuiTest, EnterPressesTheFocusedButtonOnlyAndEscNone)
     EXPECT_TRUE(form1->CheckBox1->isChecked());
 }
 
-TEST_F(GuiTest, TabVisitsTheControlsInTheirOrder)
+TEST_F(MainWindow, TabVisitsTheControlsInTheirOrder)
 {
     StartProgram();
     const QWidget* expected[] = {form1->Button4, form1->Button1,   form1->Button5,   form1->Button2,   form1->Button3,
@@ -170,7 +165,7 @@ TEST_F(GuiTest, TabVisitsTheControlsInTheirOrder)
 }
 
 // Exit and the close box both write the settings once and end the loop.
-TEST_F(GuiTest, ExitAndCloseWriteTheSettingsOnceAndEnd)
+TEST_F(MainWindow, ExitAndCloseWriteTheSettingsOnceAndEnd)
 {
     for (const TCloseBy how : kCloseWays) {
         const bool byCloseBox = how == TCloseBy::CloseBox;
@@ -189,7 +184,7 @@ TEST_F(GuiTest, ExitAndCloseWriteTheSettingsOnceAndEnd)
     }
 }
 
-TEST_F(GuiTest, UnwritableSettingsAreReportedAndTheProgramStillEnds)
+TEST_F(MainWindow, UnwritableSettingsAreReportedAndTheProgramStillEnds)
 {
     // Neither the program's folder nor the user's (under a file) can take the settings.
     const TUserConfigFolder config(dir.Write("config", "a file"));
@@ -206,6 +201,52 @@ TEST_F(GuiTest, UnwritableSettingsAreReportedAndTheProgramStillEnds)
         EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Unable to write to " + ini.string() + ".");
         app.reset();
     }
+}
+
+TEST_F(MainWindow, ALogFromTheCommandLineTakesThePathBoxAndIsScanned)
+{
+    StartProgram("[Files]\r\nsource=/remembered.adi\r\n");
+    const auto log = dir.Write("opened.adi", kLog);
+    form1->OpenSource(NativeFromPath(log));
+    EXPECT_EQ(form1->Edit1->Text(), NativeFromPath(log));
+    EXPECT_EQ(Counts(), kScanned);  // the scan ran once events did
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "IOTA statistic is ready!");
+}
+
+TEST_F(MainWindow, ADroppedLogTakesThePathBoxAndAnythingElseIsRefused)
+{
+    StartProgram();
+    const auto log = dir.Write("dropped.adi", kLog);
+    const auto other = dir.Write("other.adi", kLog);
+    std::filesystem::create_directory(dir.Path() / "folder");
+    struct TCase {
+        const char* what;
+        QList<QUrl> urls;
+        bool taken;
+    };
+    const TCase cases[] = {
+        {"no file", {}, false},
+        {"two files", {QUrl::fromLocalFile(FromPath(log)), QUrl::fromLocalFile(FromPath(other))}, false},
+        {"a folder", {QUrl::fromLocalFile(FromPath(dir.Path() / "folder"))}, false},
+        {"a missing file", {QUrl::fromLocalFile(FromPath(dir.Path() / "gone.adi"))}, false},
+        {"a web address", {QUrl(QStringLiteral("https://example.org/log.adi"))}, false},
+        {"one log", {QUrl::fromLocalFile(FromPath(log))}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form1->Edit1->setText(QStringLiteral("before"));
+        QMimeData data;
+        data.setUrls(c.urls);
+        data.setText(QStringLiteral("some text"));
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form1, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form1, &drop);
+        EXPECT_EQ(form1->Edit1->text(), c.taken ? QDir::toNativeSeparators(FromPath(log)) : QStringLiteral("before"));
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QProgressBar>
 #include <QRegularExpression>
 
 #include <limits>
@@ -13,7 +12,9 @@
 namespace quorel::test {
 namespace {
 
-TEST(ErrorBox, AddsAFinalPeriodAfterCharactersThatSortAfterIt)
+class Platform : public GuiTest {};
+
+TEST_F(Platform, TheErrorBoxAddsAFinalPeriodAfterCharactersThatSortAfterIt)
 {
     const std::pair<QString, QString> cases[] = {
         {"File access denied", "File access denied."},
@@ -46,7 +47,7 @@ bool Matches(const QString& nameFilter, const QString& fileName)
     return false;
 }
 
-TEST(FileChooser, FiltersMatchTheirExtensionInAnyLetterCase)
+TEST_F(Platform, FileChooserFiltersMatchTheirExtensionInAnyLetterCase)
 {
     const QStringList filters = NameFilters("ADIF files |*.ADI|All files|*.*");
     ASSERT_EQ(filters.size(), 2);
@@ -63,7 +64,7 @@ TEST(FileChooser, FiltersMatchTheirExtensionInAnyLetterCase)
     EXPECT_TRUE(Matches(text[0], "LISTING.TXT"));
 }
 
-TEST_F(GuiTest, ControlsAreFoundByNameInAnyLetterCase)
+TEST_F(Platform, ControlsAreFoundByNameInAnyLetterCase)
 {
     StartProgram();
     EXPECT_EQ(form1->FindComponent("label17"), form1->Label17);
@@ -75,7 +76,7 @@ TEST_F(GuiTest, ControlsAreFoundByNameInAnyLetterCase)
     EXPECT_THROW(form1->FindControl<QLabel>("Button4"), std::logic_error);
 }
 
-TEST_F(GuiTest, AFailingHandlerIsShownAndTheLoopGoesOn)
+TEST_F(Platform, AFailingHandlerIsShownAndTheLoopGoesOn)
 {
     StartProgram();
     app->Guard([] { throw EInOutError(io_code::DiskFull); });
@@ -92,7 +93,7 @@ TEST_F(GuiTest, AFailingHandlerIsShownAndTheLoopGoesOn)
     EXPECT_EQ(dialogs.shown[1].text, "Out of memory.");
 }
 
-TEST_F(GuiTest, TerminateEndsTheLoopOnlyAfterTheRunningHandler)
+TEST_F(Platform, TerminateEndsTheLoopOnlyAfterTheRunningHandler)
 {
     StartProgram();
     std::vector<std::string> order;
@@ -112,49 +113,9 @@ TEST_F(GuiTest, TerminateEndsTheLoopOnlyAfterTheRunningHandler)
     EXPECT_TRUE(app->Terminated());
 }
 
-TEST_F(GuiTest, TheScanHostPumpsOnlyOnceItsIntervalHasPassed)
-{
-    StartProgram();
-    QProgressBar bar;
-    QPushButton details;
-    TQtScanHost host(*app, bar, details);
-    host.SetPumpInterval(std::chrono::hours(1));
-    host.BeginScan();
-    bool handled = false;
-    Later(&bar, [&] { handled = true; });
-    for (int line = 0; line < 100000; ++line)
-        host.ProcessMessages(0);
-    EXPECT_FALSE(handled);
-    host.SetPumpInterval({});
-    host.ProcessMessages(0);
-    EXPECT_TRUE(handled);
-}
-
-TEST_F(GuiTest, TheProgressPositionStaysWithinItsRange)
-{
-    StartProgram();
-    QProgressBar bar;
-    QPushButton details;
-    TQtScanHost host(*app, bar, details);
-    host.SetProgressRange(0, 3);
-    host.SetProgressPosition(0);
-    for (int line = 0; line < 5; ++line)
-        host.AdvanceProgress();
-    host.ShowProgress(true);
-    EXPECT_EQ(bar.value(), 3);
-    // More lines than the bar can count: range and position are scaled alike.
-    for (const std::int64_t lines : {std::int64_t(3) << 31, std::int64_t(1) << 40}) {
-        host.SetProgressRange(0, lines);
-        host.SetProgressPosition(lines / 2);
-        EXPECT_NEAR(double(bar.value()) / bar.maximum(), 0.5, 0.001) << lines;
-        host.SetProgressPosition(lines * 2);  // a file that grew while read
-        EXPECT_EQ(bar.value(), bar.maximum());
-    }
-}
-
 // Qt's box in its own default font is no wider than the longest line but larger in type,
 // so that the About text's first line wrapped with one word alone.
-TEST_F(GuiTest, BoxesKeepTheLinesAsTheProgramWroteThem)
+TEST_F(Platform, BoxesKeepTheLinesAsTheProgramWroteThem)
 {
     StartProgram();
     form1->Button2->click();  // Info
@@ -169,7 +130,7 @@ TEST_F(GuiTest, BoxesKeepTheLinesAsTheProgramWroteThem)
     box->close();
 }
 
-TEST(Icon, IsOne32By32ImageIn16Colours)
+TEST_F(Platform, TheIconIsOne32By32ImageIn16Colours)
 {
     QImageReader reader(QStringLiteral(QUOREL_ICON));
     EXPECT_EQ(reader.imageCount(), 1);

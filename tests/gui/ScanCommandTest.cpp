@@ -10,7 +10,9 @@ namespace {
 
 using TShown = TScriptedDialogs::TShown;
 
-TEST_F(GuiTest, StartShowsTheCountsAsTheyGrowAndReportsReady)
+class ScanCommand : public GuiTest {};
+
+TEST_F(ScanCommand, StartShowsTheCountsAsTheyGrowAndReportsReady)
 {
     StartProgram();
     SetSource(dir.Write("log.adi", kLog));
@@ -44,7 +46,7 @@ TEST_F(GuiTest, StartShowsTheCountsAsTheyGrowAndReportsReady)
     EXPECT_EQ(Counts(), kScanned);
 }
 
-TEST_F(GuiTest, StartReportsWhatStopsIt)
+TEST_F(ScanCommand, StartReportsWhatStopsIt)
 {
     struct TCase {
         const char* what;
@@ -90,7 +92,7 @@ TEST_F(GuiTest, StartReportsWhatStopsIt)
     }
 }
 
-TEST_F(GuiTest, ASwitchChangedDuringAScanAppliesToTheRecordsAfterIt)
+TEST_F(ScanCommand, ASwitchChangedDuringAScanAppliesToTheRecordsAfterIt)
 {
     StartProgram();
     SetSource(dir.Write("log.adi", kLog));
@@ -105,7 +107,7 @@ TEST_F(GuiTest, ASwitchChangedDuringAScanAppliesToTheRecordsAfterIt)
     EXPECT_EQ(Items(TContinent::EU), QStringList({"EU-123"}));
 }
 
-TEST_F(GuiTest, StartAndSaveWaitWhileAScanRuns)
+TEST_F(ScanCommand, StartAndSaveWaitWhileAScanRuns)
 {
     StartProgram();
     SetSource(dir.Write("log.adi", kLog));
@@ -133,7 +135,7 @@ TEST_F(GuiTest, StartAndSaveWaitWhileAScanRuns)
 //   3. After the second addition, the path is changed: too late for the settings.
 //   4. The scan ends with "ready"; its box is answered while the program is ending.
 //   5. Start's handler returns, and the loop ends.
-TEST_F(GuiTest, EndingDuringAScanWaitsForTheScanAndItsBox)
+TEST_F(ScanCommand, EndingDuringAScanWaitsForTheScanAndItsBox)
 {
     for (const TCloseBy how : kCloseWays) {
         std::filesystem::remove(dir.Path() / "quorel.ini");
@@ -164,7 +166,7 @@ TEST_F(GuiTest, EndingDuringAScanWaitsForTheScanAndItsBox)
 
 // A file without a header is read to its end before the scan can say so: the window
 // handles its events meanwhile, and a request to end is taken, not lost.
-TEST_F(GuiTest, TheWindowAnswersWhileTheHeaderIsSought)
+TEST_F(ScanCommand, TheWindowAnswersWhileTheHeaderIsSought)
 {
     StartProgram();
     std::string noHeader;
@@ -180,7 +182,7 @@ TEST_F(GuiTest, TheWindowAnswersWhileTheHeaderIsSought)
 
 // The engine's texts name files in the program's 8-bit form, as the path box does: a
 // folder beyond ASCII reads in the box as it does in the path box.
-TEST_F(GuiTest, ASourceChangedDuringTheScanIsNamedAsTheUserWroteIt)
+TEST_F(ScanCommand, ASourceChangedDuringTheScanIsNamedAsTheUserWroteIt)
 {
     StartProgram();
     const auto folder = dir.Path() / PathFromNative("caf\xC3\xA9 \xF0\x9F\x93\xBB");  // "café 📻"
@@ -199,7 +201,7 @@ TEST_F(GuiTest, ASourceChangedDuringTheScanIsNamedAsTheUserWroteIt)
               "Source file " + FromPath(log) + " changed during the scan - the counts are incomplete!");
 }
 
-TEST_F(GuiTest, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdded)
+TEST_F(ScanCommand, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdded)
 {
     StartProgram();
     SetSource(dir.Path() / "share.adi");

@@ -8,4 +8,4 @@ trap 'rm -rf "$work"' EXIT
 folder="$work/caf"$'\xe9'
 mkdir "$folder"
 cp "$gui_tests" "$folder/"
-QT_QPA_PLATFORM=offscreen "$folder/$(basename "$gui_tests")" --gtest_filter='Startup.*'
+QT_QPA_PLATFORM=offscreen "$folder/$(basename "$gui_tests")" --gtest_filter='ProgramPath.*'

@@ -1,16 +1,9 @@
-#include "GuiFixture.h"
 #include "forms/CommandLine.h"
-#include "platform/Paths.h"
 
-#include <QApplication>
-#include <QDir>
-
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
+#include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace quorel::test {
@@ -84,52 +77,6 @@ TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus)
         EXPECT_EQ(out.str().empty(), c.out.empty());
         EXPECT_EQ(err.str(), c.err);
     }
-}
-
-TEST_F(GuiTest, ALogFromTheCommandLineTakesThePathBoxAndIsScanned)
-{
-    StartProgram("[Files]\r\nsource=/remembered.adi\r\n");
-    const auto log = dir.Write("opened.adi", kLog);
-    form1->OpenSource(NativeFromPath(log));
-    EXPECT_EQ(form1->Edit1->Text(), NativeFromPath(log));
-    EXPECT_EQ(Counts(), kScanned);  // the scan ran once events did
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "IOTA statistic is ready!");
-}
-
-TEST_F(GuiTest, ADroppedLogTakesThePathBoxAndAnythingElseIsRefused)
-{
-    StartProgram();
-    const auto log = dir.Write("dropped.adi", kLog);
-    const auto other = dir.Write("other.adi", kLog);
-    std::filesystem::create_directory(dir.Path() / "folder");
-    struct TCase {
-        const char* what;
-        QList<QUrl> urls;
-        bool taken;
-    };
-    const TCase cases[] = {
-        {"no file", {}, false},
-        {"two files", {QUrl::fromLocalFile(FromPath(log)), QUrl::fromLocalFile(FromPath(other))}, false},
-        {"a folder", {QUrl::fromLocalFile(FromPath(dir.Path() / "folder"))}, false},
-        {"a missing file", {QUrl::fromLocalFile(FromPath(dir.Path() / "gone.adi"))}, false},
-        {"a web address", {QUrl(QStringLiteral("https://example.org/log.adi"))}, false},
-        {"one log", {QUrl::fromLocalFile(FromPath(log))}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        form1->Edit1->setText(QStringLiteral("before"));
-        QMimeData data;
-        data.setUrls(c.urls);
-        data.setText(QStringLiteral("some text"));
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form1, &enter);
-        EXPECT_EQ(enter.isAccepted(), c.taken);
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form1, &drop);
-        EXPECT_EQ(form1->Edit1->text(), c.taken ? QDir::toNativeSeparators(FromPath(log)) : QStringLiteral("before"));
-    }
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 }  // namespace

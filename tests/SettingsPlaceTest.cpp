@@ -1,0 +1,45 @@
+#include "settings/Settings.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UserConfig.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace quorel {
+namespace {
+
+using test::TTempDir;
+using test::TUserConfigFolder;
+
+#ifndef _WIN32
+// A program folder the user may not write to (run as an ordinary user: permission bits
+// do not stop root) keeps a settings file that is already there, for a portable copy.
+TEST(SettingsPlace, AReadOnlyProgramFolderKeepsAFileThatIsThere)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere; scripts/test.sh runs this as an ordinary user";
+    TTempDir dir;
+    const TUserConfigFolder config(dir.Path() / "config");
+    const auto executable = dir.Path() / "bin" / "quorel";
+    std::filesystem::create_directories(executable.parent_path());
+    std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(SettingsPath(executable), dir.Path() / "config" / "Quorel" / "quorel.ini");
+
+    std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    dir.Write("bin/quorel.ini", "[Files]\r\nsource=portable\r\n");
+    std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(SettingsPath(executable), executable.parent_path() / "quorel.ini");
+    EXPECT_EQ(ReadSourcePath(executable), "portable");
+    std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}
+#endif
+
+}  // namespace
+}  // namespace quorel
