@@ -1,6 +1,7 @@
 #include "platform/ByteSource.h"
 
 #include "platform/InOutError.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,15 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 #else
     return std::fopen(path.c_str(), mode);
 #endif
+}
+
+std::unique_ptr<TFileByteSource> OpenWholeFile(const std::filesystem::path& path)
+{
+    try {
+        return std::make_unique<TFileByteSource>(path);
+    } catch (const Exception&) {
+        throw EFOpenError(NativeFromPath(path));
+    }
 }
 
 TFileByteSource::TFileByteSource(const std::filesystem::path& path) : path_(path), file_(OpenRegularFile(path, stamp_))

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,10 @@ public:
 private:
     std::string_view bytes_;
 };
+
+// Opens a log to be read whole, as a string list loads a file: any failure to open it is
+// "Cannot open file <path>" (EFOpenError).
+std::unique_ptr<TFileByteSource> OpenWholeFile(const std::filesystem::path& path);
 
 // fopen with a path in the system's own encoding.
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);

@@ -63,12 +63,16 @@ class TCountingHost final : public TScanHost {
 public:
     TCountingHost(TScanHost& host, TBackgroundLineCount& count) : host_(host), count_(count) {}
 
-    // Waits for the count if it has not come yet.
+    // Waits for the count if it has not come yet. A file that grew meanwhile has more
+    // lines than counted: the position stops at the end of the range.
     void SetRangeNow()
     {
         if (!rangeSet_) {
             rangeSet_ = true;
-            host_.SetProgressRange(0, count_.Lines());
+            last_ = count_.Lines();
+            host_.SetProgressRange(0, last_);
+            if (position_ > last_)
+                SetProgressPosition(last_);
         }
     }
 
@@ -78,8 +82,18 @@ public:
         host_.ShowInformation(text, caption);
     }
     void SetProgressRange(std::int64_t min, std::int64_t max) override { host_.SetProgressRange(min, max); }
-    void SetProgressPosition(std::int64_t position) override { host_.SetProgressPosition(position); }
-    void AdvanceProgress() override { host_.AdvanceProgress(); }
+    void SetProgressPosition(std::int64_t position) override
+    {
+        position_ = position;
+        host_.SetProgressPosition(position);
+    }
+    void AdvanceProgress() override
+    {
+        if (rangeSet_ && position_ >= last_)
+            return;
+        ++position_;
+        host_.AdvanceProgress();
+    }
     void ShowProgress(bool visible) override { host_.ShowProgress(visible); }
     void ProcessMessages(std::size_t bytes) override
     {
@@ -93,6 +107,8 @@ private:
     TScanHost& host_;
     TBackgroundLineCount& count_;
     bool rangeSet_ = false;
+    std::int64_t last_ = 0;  // the range's end, once set
+    std::int64_t position_ = 0;
 };
 
 }  // namespace
@@ -124,7 +140,9 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
     TScanOutcome outcome;
     bool changed;
     try {
-        auto source = std::make_unique<TFileByteSource>(path);
+        // Opened as the count opened it: a file swapped for a FIFO or a device in between
+        // fails the same way.
+        auto source = OpenWholeFile(path);
         changed = source->Stamp() != count.Stamp();
         TTextReader reader(std::move(source));
         outcome = ScanRecords(reader, filter, tally, counting);

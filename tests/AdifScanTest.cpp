@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -34,6 +35,22 @@ Strings AllReferences(const TIotaTally& tally)
     }
     return all;
 }
+
+// Runs a callback when the tally is cleared, as a scan does before it opens its file.
+class TOnClear final : public TTallyObserver {
+public:
+    TOnClear(TIotaTally& tally, std::function<void()> action) : tally_(tally), action_(std::move(action))
+    {
+        tally_.AddObserver(*this);
+    }
+    ~TOnClear() { tally_.RemoveObserver(*this); }
+    void TallyCleared() override { action_(); }
+    void ReferenceAdded(TContinent, std::size_t, std::string_view) override {}
+
+private:
+    TIotaTally& tally_;
+    std::function<void()> action_;
+};
 
 struct TScanRun {
     Strings references;
@@ -294,6 +311,65 @@ TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
         EXPECT_EQ(AllReferences(tally).front(), "EU-001");
     }
 }
+
+// Lines written after the count are read, but the bar's position stays within its range.
+TEST(AdifScan, TheProgressOfAFileThatGrowsStopsAtTheRangesEnd)
+{
+    TTempDir dir;
+    std::string log = "<EOH>\n";
+    for (int i = 0; i < 200; ++i)
+        log += "<CALL:4>K1AB<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n";
+    const auto file = dir.Write("log.adi", log);
+    TIotaTally tally;
+    TRecordingHost host;
+    bool grown = false;
+    // Until the count, beside the scan, has come, the range is the busy one.
+    host.onPump = [&](std::int64_t) {
+        if (host.max <= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (!grown) {
+            grown = true;
+            std::ofstream(file, std::ios::binary | std::ios::app) << std::string(1000, '\n');
+        }
+    };
+    ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+    ASSERT_TRUE(grown);
+    EXPECT_EQ(host.max, 201);
+    EXPECT_EQ(host.highest, host.max);
+    EXPECT_EQ(host.events.back(), "error:" + SourceChangedText(file.string()));
+}
+
+#ifndef _WIN32
+// Another program puts a FIFO or a link to a device in the log's place after the line
+// count has opened it and before the scan does: the scan refuses it as the count would.
+TEST(AdifScan, ASourceSwappedBeforeTheScanOpensItIsRefusedByName)
+{
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> swaps = {
+        {"a FIFO", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a device", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& [what, swapIn] : swaps) {
+        SCOPED_TRACE(what);
+        const auto& swap = swapIn;  // clang before 16 cannot capture a structured binding
+        TTempDir dir;
+        const auto file = dir.Write("log.adi", "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n");
+        TIotaTally tally;
+        // The tally is cleared between the count's open and the scan's.
+        TOnClear swapOnClear(tally, [&] {
+            std::filesystem::remove(file);
+            swap(file);
+        });
+        TRecordingHost host;
+        try {
+            ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+            ADD_FAILURE() << "the swapped source was read";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + file.string());
+        }
+        EXPECT_FALSE(host.visible);
+    }
+}
+#endif
 
 TEST(AdifScan, AReadFailureKeepsWhatWasAdded)
 {

@@ -2,6 +2,7 @@
 
 #include "statistic/ScanHost.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@ class TRecordingHost : public TScanHost {
 public:
     std::vector<std::string> events;  // "error:...", "info:<caption>:<text>", "focus", "show:1", ...
     std::int64_t min = -1, max = -1, position = -1;
+    std::int64_t highest = -1;  // the highest position ever reported
     bool visible = false;
     std::int64_t pumps = 0;
     // Runs at each pump with the pump's number (1, 2, ...), as a nested handler would.
@@ -30,8 +32,12 @@ public:
         max = hi;
         min = lo;
     }
-    void SetProgressPosition(std::int64_t p) override { position = p; }
-    void AdvanceProgress() override { ++position; }
+    void SetProgressPosition(std::int64_t p) override
+    {
+        position = p;
+        highest = std::max(highest, position);
+    }
+    void AdvanceProgress() override { highest = std::max(highest, ++position); }
     void ShowProgress(bool v) override
     {
         visible = v;
