@@ -19,24 +19,25 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+using TSink = std::function<void(std::string_view)>;
+
 // Splits a file's bytes into lines, each with the terminator that followed it, so that
-// lines we do not change are written back byte for byte. Only one line is held at a
-// time: a settings file of any size costs no more memory than its longest line. A UTF-8
-// byte order mark, which editors put first, is kept apart: it belongs to no name.
+// lines we do not change are written back byte for byte. Memory stays bounded whatever
+// the file holds: a line's text is kept up to TextKept bytes (more than any name or path
+// the program reads), and a line passed through to the new file goes there as it is
+// read. A UTF-8 byte order mark, which editors put first, is kept apart: it belongs to
+// no name.
 class TLineSplitter {
 public:
+    static constexpr std::size_t TextKept = std::size_t(1) << 16;
+
     explicit TLineSplitter(TByteSource& source) : source_(source) {}
 
-    // Moves to the next line; false when there is none.
-    bool Next()
+    // Moves to the next line; false when there is none. `copy`, when given, receives all
+    // of the line's bytes and its terminator.
+    bool Next(const TSink* copy = nullptr)
     {
-        if (!started_) {
-            started_ = true;
-            if (Fill() && std::string_view(buffer_.get(), end_).starts_with(kUtf8Mark)) {
-                mark_ = kUtf8Mark;
-                pos_ = kUtf8Mark.size();
-            }
-        }
+        Start();
         text_.clear();
         ending_ = {};
         for (bool any = false;; any = true) {
@@ -45,7 +46,10 @@ public:
             const char* const from = buffer_.get() + pos_;
             const char* const to = buffer_.get() + end_;
             const char* const hit = std::find_if(from, to, [](char c) { return c == '\r' || c == '\n'; });
-            text_.append(from, hit);
+            const std::string_view piece(from, static_cast<std::size_t>(hit - from));
+            text_.append(piece.substr(0, TextKept - text_.size()));
+            if (copy)
+                (*copy)(piece);
             pos_ = static_cast<std::size_t>(hit - buffer_.get());
             if (hit == to)
                 continue;
@@ -56,16 +60,33 @@ public:
                 ++pos_, ending_ = "\r\n";
             else
                 ending_ = "\r";
+            if (copy)
+                (*copy)(ending_);
             return true;
         }
     }
 
     std::string_view Text() const { return text_; }
     std::string_view Ending() const { return ending_; }
-    // The byte order mark before the first line, if any; known once Next was called.
-    std::string_view Mark() const { return mark_; }
+    // The byte order mark before the first line, if any.
+    std::string_view Mark()
+    {
+        Start();
+        return mark_;
+    }
 
 private:
+    void Start()
+    {
+        if (started_)
+            return;
+        started_ = true;
+        if (Fill() && std::string_view(buffer_.get(), end_).starts_with(kUtf8Mark)) {
+            mark_ = kUtf8Mark;
+            pos_ = kUtf8Mark.size();
+        }
+    }
+
     // Called only when every byte read has been taken.
     bool Fill()
     {
@@ -177,8 +198,6 @@ TPlace Find(TLineSplitter& lines, std::string_view section, std::string_view key
     return place;
 }
 
-using TSink = std::function<void(std::string_view)>;
-
 // The file's lines with one entry set: every other byte stays as it was.
 void WriteWithEntry(const std::function<std::unique_ptr<TByteSource>()>& open, std::string_view section,
                     std::string_view key, std::string_view value, const TSink& out)
@@ -193,26 +212,22 @@ void WriteWithEntry(const std::function<std::unique_ptr<TByteSource>()>& open, s
 
     const auto source = open();
     TLineSplitter lines(*source);
-    for (std::size_t i = 0; lines.Next(); ++i) {
-        if (i == 0)
-            out(lines.Mark());
-        if (place.key == i) {
+    out(lines.Mark());
+    for (std::size_t i = 0;; ++i) {
+        const bool replaced = place.key == i;
+        if (!lines.Next(replaced ? nullptr : &out))
+            break;
+        if (replaced) {
             out(entry);
             out(lines.Ending());
-            continue;
-        }
-        out(lines.Text());
-        if (!place.key && place.section && i == place.lastOfSection) {
+        } else if (!place.key && place.section && i == place.lastOfSection) {
             const std::string_view ending = lines.Ending().empty() ? place.newline : lines.Ending();
-            out(ending);
+            if (lines.Ending().empty())
+                out(ending);
             out(entry);
             out(ending);
-            continue;
         }
-        out(lines.Ending());
     }
-    if (place.lines == 0)
-        out(lines.Mark());
     if (!place.section) {
         if (place.lines > 0) {
             out(place.newline);  // a blank line before the new section

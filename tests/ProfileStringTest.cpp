@@ -94,6 +94,36 @@ TEST(ProfileString, WriteChangesOnlyItsEntry)
     }
 }
 
+// However long a line, the file is read and rewritten a bounded piece at a time, and the
+// lines that do not change come back whole.
+TEST(ProfileString, LongLinesPassThroughWhole)
+{
+    const std::string longText(std::size_t(1) << 20, 'x');
+    struct TCase {
+        const char* what;
+        std::string before, value, after;
+    };
+    const TCase cases[] = {
+        {"a comment", ";" + longText + "\r\n[Files]\r\nsource=old\r\n", "old",
+         ";" + longText + "\r\n[Files]\r\nsource=new\r\n"},
+        {"another key", "[Files]\r\nother=" + longText + "\r\nsource=old\r\n", "old",
+         "[Files]\r\nother=" + longText + "\r\nsource=new\r\n"},
+        {"the section's unended last line", "[Files]\r\nother=" + longText, "a",
+         "[Files]\r\nother=" + longText + "\r\nsource=new\r\n"},
+        {"the value itself", "[Files]\r\nsource=" + longText + "\r\n[B]\r\n", longText.substr(0, 2047),
+         "[Files]\r\nsource=new\r\n[B]\r\n"},
+    };
+    TTempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = dir.Write("x.ini", c.before);
+        EXPECT_EQ(ReadProfileValue("Files", "source", "a", 2048, file), c.value);
+        ASSERT_EQ(WriteProfileValue("Files", "source", "new", file), 0);
+        EXPECT_TRUE(ReadBytes(file) == c.after);
+        EXPECT_TRUE(ProfileTextWithValue(c.before, "Files", "source", "new") == c.after);
+    }
+}
+
 TEST(ProfileString, FailedWriteLeavesNothingBehind)
 {
     TTempDir dir;
