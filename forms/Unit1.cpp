@@ -82,13 +82,14 @@ void TForm1::CreateControls()
     SetTabOrder();
 }
 
-// A fixed-size window that can be minimized but not maximized.
+// A fixed-size window that can be minimized but not maximized, with a single border that
+// does not offer to resize it (Qt gives other windows on Windows a sizing border).
 void TForm1::SetFrame()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(440, 219);
     move(345, 234);
     setAcceptDrops(true);

@@ -95,6 +95,13 @@ expect_icon() {
 pid=$!
 main=$(x11_wait_window Quorel)
 expect_icon "$main"
+if [ ${#emulator[@]} -gt 0 ]; then
+  # The main window's frame is a single border: wine tells the window manager that it
+  # may not be resized (the functions of the Motif hints lack MWM_FUNC_RESIZE, 2).
+  functions=$(xprop -id "$main" _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS([^)]*) = [^,]*, *\([^,]*\),.*/\1/p')
+  [ -n "$functions" ] || fail "the main window carries no Motif hints"
+  (((functions & 2) == 0)) || fail "the main window has a sizing border (Motif functions $functions)"
+fi
 x11_keys "$main" Return # Start has the focus
 ready=$(x11_wait_window Information)
 x11_keys "$ready" Return # "IOTA statistic is ready!"

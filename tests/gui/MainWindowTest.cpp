@@ -33,6 +33,7 @@ TEST_F(MainWindow, StartsWithZeroCountsHiddenProgressAndFocusOnStart)
     EXPECT_EQ(form1->focusWidget(), form1->Button4);
     EXPECT_EQ(form1->windowTitle(), "Quorel");
     EXPECT_FALSE(form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form1->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
     EXPECT_EQ(form1->minimumSize(), form1->maximumSize());
     EXPECT_TRUE(dialogs.shown.empty());
 }
