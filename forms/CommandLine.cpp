@@ -1,4 +1,5 @@
 #include "forms/CommandLine.h"
+#include "forms/Version.h"
 
 #include <ostream>
 #include <string_view>
@@ -54,7 +55,7 @@ int AnswerCommandLine(const TCommandLine& line, std::ostream& out, std::ostream&
 {
     switch (line.action) {
     case TCommandLine::TAction::Help: out << kHelp; return 0;
-    case TCommandLine::TAction::Version: out << "Quorel " QUOREL_VERSION "\n"; return 0;
+    case TCommandLine::TAction::Version: out << "Quorel " << kVersion << "\n"; return 0;
     case TCommandLine::TAction::Refuse:
         err << "quorel: " << line.problem << "\nTry 'quorel --help' for more information.\n";
         return 2;

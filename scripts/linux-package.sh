@@ -22,7 +22,7 @@ echo "== installed, run by an ordinary user, removed"
 remove() { "${sudo_cmd[@]}" apt-get remove -y -qq quorel >/dev/null || true; }
 trap remove EXIT
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$package" >/dev/null
-[ "$(quorel --version)" = "Quorel 1.0.2.0" ]
+[ "$(quorel --version)" = "Quorel $(dpkg-deb --field "$package" Version)" ]
 # The file type is known once installed (its globs match in any letter case).
 grep -qx '[0-9]*:application/x-adif:\*\.adi' /usr/share/mime/globs2
 grep -qx '[0-9]*:application/x-adif:\*\.adif' /usr/share/mime/globs2

@@ -107,10 +107,11 @@ echo "QUOREL_WINDOWS_QT=$qt QUOREL_WINDOWS_GTEST=$gtest"
 cmake --preset windows
 cmake --build --preset windows
 
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 # The executable's resources, read back: the icon and the file version.
-resources=$(x86_64-w64-mingw32-windres -J coff -O rc -i "$build/CMakeFiles/quorel_version.dir/resources/quorel.rc.res")
+resources=$(x86_64-w64-mingw32-windres -J coff -O rc -i "$build/CMakeFiles/quorel_version.dir/quorel.rc.res")
 grep -q '"MAINICON" 14' <<<"$resources"
-grep -q 'FILEVERSION 1, 0, 2, 0' <<<"$resources"
+grep -q "FILEVERSION ${version//./, }" <<<"$resources"
 # One file to unzip and run: neither the compiler's run-time DLLs nor Qt's are needed.
 imports=$(x86_64-w64-mingw32-objdump -p "$build/quorel.exe" | sed -n 's/^\tDLL Name: //p')
 if grep -iE '^(lib|qt)' <<<"$imports"; then
@@ -126,7 +127,6 @@ ctest --preset windows
 wineserver --kill || true
 
 echo "== the zip"
-version=$(sed -n 's/^FILEVERSION *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1.\2.\3.\4/p' resources/quorel.rc)
 name=quorel-$version-windows-x64
 stage=$build/$name
 rm -rf "$stage" && mkdir -p "$stage" dist

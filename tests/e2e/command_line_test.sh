@@ -2,9 +2,9 @@
 # The built program's command line: --help and --version answer on standard output even
 # without a display, and an unknown option is refused with status 2.
 set -euo pipefail
-quorel=$1
+quorel=$1 version=$2
 
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorel" --version)" = "Quorel 1.0.2.0" ]
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorel" --version)" = "Quorel $version" ]
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorel" --help | grep -q '^Usage: quorel \[LOG\]$'
 
 status=0

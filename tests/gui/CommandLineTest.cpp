@@ -1,4 +1,5 @@
 #include "forms/CommandLine.h"
+#include "forms/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus)
         std::string out, err;  // what each stream starts with
     };
     const TCase cases[] = {
-        {{"--version"}, 0, "Quorel 1.0.2.0\n", ""},
+        {{"--version"}, 0, std::string("Quorel ") + kVersion + "\n", ""},
         {{"--help"}, 0, "Usage: quorel [LOG]\n", ""},
         {{"--bogus"}, 2, "", "quorel: unknown option '--bogus'\nTry 'quorel --help' for more information.\n"},
     };
