@@ -10,7 +10,7 @@ sudo_cmd=()
 
 echo "== the desktop entry and the software centre's description"
 desktop-file-validate packaging/linux/org.quorel.Quorel.desktop
-appstreamcli validate --no-net packaging/linux/org.quorel.Quorel.metainfo.xml
+appstreamcli validate --no-net build/release/packaging/linux/org.quorel.Quorel.metainfo.xml
 
 echo "== the package"
 rm -f dist/quorel_*.deb
