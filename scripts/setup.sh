@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev   # sanitizers and libFuzzer
   clang-format               # the format check
   locales                    # tr_TR.UTF-8 for the locale run of the engine tests
-  g++-mingw-w64-x86-64-posix # keeps the Windows build of the engine and its resources compiling
+  g++-mingw-w64-x86-64-posix # the Windows program, built by scripts/windows.sh
   xvfb openbox xdotool x11-utils # the program in a real window, on a virtual display
   dpkg-dev desktop-file-utils appstream shared-mime-info # the Debian package and its checks
   "$@"                       # whatever the calling script needs besides
@@ -24,10 +24,27 @@ done
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
+# apt-get, waiting as installers do when another program holds the package manager's
+# lock (an unattended upgrade, a second terminal): up to ten minutes, and saying so.
+apt_get() {
+  local errors status=0
+  errors=$(mktemp)
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$errors" || status=$?
+  if [ "$status" -ne 0 ] && grep -q 'Could not get lock' "$errors"; then
+    echo "Another program is using the package manager; waiting for it (up to 10 minutes)..."
+    status=0
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors" ||
+      status=$?
+  fi
+  grep -v "^Waiting for cache lock" "$errors" >&2 || true
+  rm -f "$errors"
+  return "$status"
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+  apt_get update
+  apt_get install -y "${missing[@]}"
 fi
 
 # Case changes must not follow the locale: the engine tests run once under Turkish rules too.
