@@ -46,8 +46,8 @@ private:
     std::string_view bytes_;
 };
 
-// Opens a log to be read whole, as a string list loads a file: any failure to open it is
-// "Cannot open file <path>" (EFOpenError).
+// Opens a log for its line count or its scan: any failure to open it is "Cannot open
+// file <path>" (EFOpenError), the same for both.
 std::unique_ptr<TFileByteSource> OpenWholeFile(const std::filesystem::path& path);
 
 // fopen with a path in the system's own encoding.
