@@ -19,7 +19,7 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode)
 #endif
 }
 
-std::unique_ptr<TFileByteSource> OpenWholeFile(const std::filesystem::path& path)
+std::unique_ptr<TFileByteSource> OpenSourceFile(const std::filesystem::path& path)
 {
     try {
         return std::make_unique<TFileByteSource>(path);

@@ -48,7 +48,7 @@ private:
 
 // Opens a log for its line count or its scan: any failure to open it is "Cannot open
 // file <path>" (EFOpenError), the same for both.
-std::unique_ptr<TFileByteSource> OpenWholeFile(const std::filesystem::path& path);
+std::unique_ptr<TFileByteSource> OpenSourceFile(const std::filesystem::path& path);
 
 // fopen with a path in the system's own encoding.
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);

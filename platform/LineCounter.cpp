@@ -59,7 +59,7 @@ void TLineCounter::FeedBlock(const char* p, std::size_t size, std::uint64_t low)
 
 TBackgroundLineCount::TBackgroundLineCount(const std::filesystem::path& path) : path_(path)
 {
-    std::unique_ptr<TFileByteSource> source = OpenWholeFile(path);
+    std::unique_ptr<TFileByteSource> source = OpenSourceFile(path);
     stamp_ = source->Stamp();
     thread_ = std::thread(&TBackgroundLineCount::Count, this, std::move(source));
 }

@@ -142,7 +142,7 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
     try {
         // Opened as the count opened it: a file swapped for a FIFO or a device in between
         // fails the same way.
-        auto source = OpenWholeFile(path);
+        auto source = OpenSourceFile(path);
         changed = source->Stamp() != count.Stamp();
         TTextReader reader(std::move(source));
         outcome = ScanRecords(reader, filter, tally, counting);
