@@ -316,8 +316,10 @@ TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
 TEST(AdifScan, TheProgressOfAFileThatGrowsStopsAtTheRangesEnd)
 {
     TTempDir dir;
+    // Longer than the reader's first block, so that the lines added are read on every
+    // system (Windows reads nothing more from a file once it has met its end).
     std::string log = "<EOH>\n";
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 8000; ++i)
         log += "<CALL:4>K1AB<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n";
     const auto file = dir.Write("log.adi", log);
     TIotaTally tally;
@@ -334,7 +336,7 @@ TEST(AdifScan, TheProgressOfAFileThatGrowsStopsAtTheRangesEnd)
     };
     ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
     ASSERT_TRUE(grown);
-    EXPECT_EQ(host.max, 201);
+    EXPECT_EQ(host.max, 8001);
     EXPECT_EQ(host.highest, host.max);
     EXPECT_EQ(host.events.back(), "error:" + SourceChangedText(file.string()));
 }

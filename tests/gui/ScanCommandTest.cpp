@@ -197,8 +197,8 @@ TEST_F(ScanCommand, ASourceChangedDuringTheScanIsNamedAsTheUserWroteIt)
     form1->Button4->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, TShown::Error);
-    EXPECT_EQ(dialogs.shown[0].text,
-              "Source file " + FromPath(log) + " changed during the scan - the counts are incomplete!");
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(),
+              ("Source file " + FromPath(log) + " changed during the scan - the counts are incomplete!").toStdString());
 }
 
 TEST_F(ScanCommand, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdded)
