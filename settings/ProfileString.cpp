@@ -291,9 +291,8 @@ std::string ReadProfileValue(std::string_view section, std::string_view key, std
     try {
         // A UTF-16 file is read as UTF-8 text.
         const bool utf16 = StartsAsUtf16(file);
-        const std::string utf8 = utf16 ? Utf16TextToUtf8(ReadWholeFile(file)) : std::string();
         const std::unique_ptr<TByteSource> source =
-            utf16 ? std::make_unique<TMemoryByteSource>(utf8) : OpenSettings(file);
+            utf16 ? std::make_unique<TUtf16TextSource>(OpenSettings(file)) : OpenSettings(file);
         TLineSplitter lines(*source);
         Find(lines, section, key, [&](std::string_view found) {
             value = std::string(Unquoted(found).substr(0, room));
@@ -320,25 +319,34 @@ int WriteProfileValue(std::string_view section, std::string_view key, std::strin
         const TFolderLock lock(target.parent_path());
         std::error_code ec;
         const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target, ec));
+        const bool utf16 = exists && StartsAsUtf16(target);
         std::string empty;
         const auto open = [&]() -> std::unique_ptr<TByteSource> {
             if (!exists)
                 return std::make_unique<TMemoryByteSource>(empty);
+            if (utf16)
+                return std::make_unique<TUtf16TextSource>(OpenSettings(target));
             return OpenSettings(target);  // a file that cannot be read is not rewritten
         };
 
         TTextWriter writer(target);
+        const auto toFile = [&writer](std::string_view bytes) { writer.Write(bytes); };
         // The file stays in its 8-bit text, byte for byte, while that holds the value;
         // otherwise it becomes UTF-16, which Windows' own profile functions read as well.
         const auto eightBit = ProgramToSettingsText(value);
-        if (exists && StartsAsUtf16(target)) {
-            const std::string old = Utf16TextToUtf8(ReadWholeFile(target));
-            writer.Write(Utf8ToUtf16Text(ProfileTextWithValue(old, section, key, value)));
+        if (utf16) {
+            TUtf16TextSink sink(toFile);
+            WriteWithEntry(open, section, key, value, [&sink](std::string_view text) { sink.Write(text); });
+            sink.Finish();
         } else if (eightBit) {
-            WriteWithEntry(open, section, key, *eightBit, [&writer](std::string_view bytes) { writer.Write(bytes); });
+            WriteWithEntry(open, section, key, *eightBit, toFile);
         } else {
+            // Once in a file's life, when a path first needs more than the code page: the
+            // old text is converted whole.
             const std::string old = exists ? SettingsToProgramText(ReadWholeFile(target)) : std::string();
-            writer.Write(Utf8ToUtf16Text(ProfileTextWithValue(old, section, key, value)));
+            TUtf16TextSink sink(toFile);
+            sink.Write(ProfileTextWithValue(old, section, key, value));
+            sink.Finish();
         }
         writer.Commit();
     } catch (const EInOutError& e) {

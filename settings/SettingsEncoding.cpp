@@ -1,5 +1,8 @@
 #include "settings/SettingsEncoding.h"
 
+#include <algorithm>
+#include <cstring>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -101,6 +104,18 @@ std::u16string Utf8ToUtf16(std::string_view text)
     return out;
 }
 
+// UTF-8 as UTF-16 little-endian bytes.
+std::string ToUtf16Bytes(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(2 * text.size());
+    for (const char16_t c : Utf8ToUtf16(text)) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool IsUtf16Text(std::string_view bytes)
@@ -108,26 +123,80 @@ bool IsUtf16Text(std::string_view bytes)
     return bytes.starts_with(kUtf16Mark);
 }
 
-std::string Utf16TextToUtf8(std::string_view bytes)
+std::size_t TUtf16TextSource::Read(char* dest, std::size_t size)
 {
-    bytes.remove_prefix(kUtf16Mark.size());
-    std::u16string text(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                        static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    return Utf16ToUtf8(text);
+    while (taken_ == utf8_.size() && !ended_)
+        Decode();
+    const std::size_t n = std::min(size, utf8_.size() - taken_);
+    std::memcpy(dest, utf8_.data() + taken_, n);
+    taken_ += n;
+    return n;
 }
 
-std::string Utf8ToUtf16Text(std::string_view text)
+// Decodes the next block of the file, keeping back what begins a character that the
+// next block ends.
+void TUtf16TextSource::Decode()
 {
-    const std::u16string wide = Utf8ToUtf16(text);
-    std::string bytes(kUtf16Mark);
-    bytes.reserve(kUtf16Mark.size() + 2 * wide.size());
-    for (const char16_t c : wide) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
+    constexpr std::size_t kBlock = std::size_t(1) << 16;
+    std::string bytes = std::move(carry_);
+    carry_.clear();
+    const std::size_t start = bytes.size();
+    bytes.resize(start + kBlock);
+    bytes.resize(start + raw_->Read(bytes.data() + start, kBlock));
+    ended_ = bytes.size() == start;
+    if (!started_) {
+        if (bytes.size() < kUtf16Mark.size() && !ended_) {
+            carry_ = std::move(bytes);
+            return;
+        }
+        started_ = true;
+        if (IsUtf16Text(bytes))
+            bytes.erase(0, kUtf16Mark.size());
     }
-    return bytes;
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                         static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    if (!ended_) {
+        const bool pairCut = !units.empty() && IsHighSurrogate(units.back());
+        if (pairCut)
+            units.pop_back();
+        carry_ = bytes.substr(2 * units.size());
+    }
+    utf8_ = Utf16ToUtf8(units);
+    taken_ = 0;
+}
+
+TUtf16TextSink::TUtf16TextSink(TOut out) : out_(std::move(out))
+{
+    out_(kUtf16Mark);
+}
+
+void TUtf16TextSink::Write(std::string_view utf8)
+{
+    std::string text = std::move(carry_);
+    carry_.clear();
+    text.append(utf8);
+    // A lead byte among the last three whose sequence runs past the end waits.
+    std::size_t whole = text.size();
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        if (length > back)
+            whole = text.size() - back;
+        break;
+    }
+    carry_ = text.substr(whole);
+    text.resize(whole);
+    out_(ToUtf16Bytes(text));
+}
+
+void TUtf16TextSink::Finish()
+{
+    out_(ToUtf16Bytes(carry_));
+    carry_.clear();
 }
 
 bool SettingsReadUtf16()

@@ -5,6 +5,11 @@
 // Windows holds what Windows' own profile functions read: the ANSI code page, or UTF-16
 // with its byte order mark.
 
+#include "platform/ByteSource.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +18,41 @@ namespace quorel {
 
 // Whether the bytes begin with the UTF-16 little-endian byte order mark.
 bool IsUtf16Text(std::string_view bytes);
-// Bytes of UTF-16 little-endian after their byte order mark, as UTF-8; a lone surrogate
-// becomes U+FFFD, and an odd last byte is dropped.
-std::string Utf16TextToUtf8(std::string_view bytes);
-// UTF-8 as the byte order mark and UTF-16 little-endian; bytes that are not UTF-8
-// become U+FFFD.
-std::string Utf8ToUtf16Text(std::string_view text);
+
+// A UTF-16 little-endian file read as UTF-8, a block at a time, so that memory does not
+// follow the file's size: its byte order mark is skipped, a lone surrogate becomes
+// U+FFFD, and an odd last byte is dropped.
+class TUtf16TextSource final : public TByteSource {
+public:
+    explicit TUtf16TextSource(std::unique_ptr<TByteSource> raw) : raw_(std::move(raw)) {}
+    std::size_t Read(char* dest, std::size_t size) override;
+
+private:
+    void Decode();
+
+    std::unique_ptr<TByteSource> raw_;
+    std::string utf8_;  // decoded; handed out from taken_ on
+    std::size_t taken_ = 0;
+    std::string carry_;  // what ended a block without a whole character
+    bool started_ = false;
+    bool ended_ = false;
+};
+
+// UTF-8 written as a UTF-16 little-endian file: the byte order mark first, then each
+// piece as it comes. A character cut between two pieces waits for its rest; bytes that
+// are not UTF-8 become U+FFFD.
+class TUtf16TextSink {
+public:
+    using TOut = std::function<void(std::string_view)>;
+    explicit TUtf16TextSink(TOut out);
+    void Write(std::string_view utf8);
+    // What still waits for its rest is no whole character: U+FFFD.
+    void Finish();
+
+private:
+    TOut out_;
+    std::string carry_;
+};
 
 // Whether a settings file in UTF-16 is read as such: where Windows' profile functions
 // write it.
