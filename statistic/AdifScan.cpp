@@ -12,13 +12,44 @@ namespace quorel {
 
 namespace {
 
-// `line` is followed by the reader's padding, as TMark needs.
-bool ContainsEndOfHeader(std::string_view line) noexcept
+// Where "<EOH>" begins in `line`, or npos. `line` is followed by the reader's padding, as
+// TMark needs.
+std::size_t EndOfHeaderAt(std::string_view line) noexcept
 {
     constexpr TMark kEndOfHeader("<EOH>");
     for (auto at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1))
         if (kEndOfHeader.At(line.data() + at, line.size() - at))
+            return at;
+    return std::string_view::npos;
+}
+
+// Whether header text holds the field PROGRAMID with the value LoTW: the report that
+// LoTW itself writes. The name and the value in any letter case, a length of up to four
+// digits and a type indicator of one character: the whole field then lies within the
+// reader's TagSpan, never cut between two parts of a line. `header` is followed by the
+// reader's padding.
+bool NamesLotwAsProgram(std::string_view header) noexcept
+{
+    constexpr TMark kProgramId("<PROGRAMID:");
+    constexpr TMark kLotw("LOTW");
+    for (auto at = header.find('<'); at != std::string_view::npos; at = header.find('<', at + 1)) {
+        if (!kProgramId.At(header.data() + at, header.size() - at))
+            continue;
+        std::size_t i = at + kProgramId.Size();
+        std::size_t length = 0;
+        const std::size_t digits = i;
+        for (; i < header.size() && i < digits + 4 && header[i] >= '0' && header[i] <= '9'; ++i)
+            length = 10 * length + static_cast<std::size_t>(header[i] - '0');
+        if (i == digits)
+            continue;
+        if (i + 1 < header.size() && header[i] == ':' && header[i + 1] != '>')
+            i += 2;
+        if (i >= header.size() || header[i] != '>')
+            continue;
+        ++i;
+        if (length == kLotw.Size() && kLotw.At(header.data() + i, header.size() - i))
             return true;
+    }
     return false;
 }
 
@@ -27,11 +58,16 @@ bool ContainsEndOfHeader(std::string_view line) noexcept
 template <class Host>
 TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, Host& host)
 {
-    // The rest of the line that holds "<EOH>" is still header.
+    // The rest of the line that holds "<EOH>" is still skipped.
     bool headerEnded = false;
+    bool lotwReport = false;
     for (bool lineEnded = false; !(headerEnded && lineEnded) && !reader.Eof();) {
         const TLinePart part = reader.ReadLinePart();
-        headerEnded = headerEnded || ContainsEndOfHeader(part.text);
+        if (!headerEnded) {
+            const std::size_t end = EndOfHeaderAt(part.text);
+            lotwReport = lotwReport || NamesLotwAsProgram(part.text.substr(0, end));
+            headerEnded = end != std::string_view::npos;
+        }
         lineEnded = part.endsLine;
         host.ProcessMessages(part.text.size());
     }
@@ -40,7 +76,7 @@ TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTal
 
     host.SetProgressPosition(0);
     host.ShowProgress(true);
-    TRecordScanner records(filter, tally);
+    TRecordScanner records(filter, tally, lotwReport);
     for (bool atEnd = reader.Eof(); !atEnd;) {
         const TLinePart part = reader.ReadLinePart();
         if (part.endsLine)

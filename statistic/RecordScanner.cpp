@@ -90,8 +90,8 @@ void TRecordScanner::TakeReference(std::string_view line, std::size_t until)
 void TRecordScanner::ExamineRecord()
 {
     // Only a record with a reference needs the switches; reading them changes nothing.
-    const bool confirmed = iotaFound_ && ((paperFound_ && filter_.Paper()) || (lotwFound_ && filter_.Lotw()) ||
-                                          (eqslFound_ && filter_.Eqsl()));
+    const bool confirmed = iotaFound_ && ((paperFound_ && (lotwReport_ ? filter_.Lotw() : filter_.Paper())) ||
+                                          (lotwFound_ && filter_.Lotw()) || (eqslFound_ && filter_.Eqsl()));
     if (confirmed) {
         const std::string_view reference(reference_.data(), referenceSize_);
         if (const auto continent = ContinentFromCode(reference.substr(0, 2)))

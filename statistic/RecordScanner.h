@@ -20,7 +20,12 @@ namespace quorel {
 // a record or a line is.
 class TRecordScanner {
 public:
-    TRecordScanner(const TQslFilter& filter, TIotaTally& tally) : filter_(filter), tally_(tally) {}
+    // In LoTW's own report (`lotwReport`), QSL_RCVD marks a LoTW match, not a card: it
+    // counts under the LoTW switch.
+    TRecordScanner(const TQslFilter& filter, TIotaTally& tally, bool lotwReport = false)
+        : filter_(filter), tally_(tally), lotwReport_(lotwReport)
+    {
+    }
 
     // A line, or a part of one (`endsLine` false), as TTextReader hands them out: the text
     // must be followed by TTextReader::Padding readable bytes.
@@ -35,6 +40,7 @@ private:
 
     const TQslFilter& filter_;
     TIotaTally& tally_;
+    bool lotwReport_;
 
     bool paperFound_ = false;
     bool lotwFound_ = false;

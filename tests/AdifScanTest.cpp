@@ -88,6 +88,11 @@ struct TRecordCase {
 constexpr char kEightBitLiteral[] = "<QSL_RCVD:1>Y<IOTA:6>EU-\xe9\0z<EOR>\r\n";
 const std::string kEightBitRecord(kEightBitLiteral, sizeof kEightBitLiteral - 1);
 
+// The start of LoTW's own report, then one match.
+constexpr char kLotwReport[] = "ARRL Logbook of the World Status Report\r\n<PROGRAMID:4>LoTW\r\n"
+                               "<APP_LoTW_NUMREC:1>1\r\n<eoh>\r\n"
+                               "<CALL:5>G7VJR<QSL_RCVD:1>Y<QSLRDATE:8>20130214<IOTA:6>EU-005<eor>\r\n";
+
 TEST(AdifScan, FindsConfirmedReferencesInTheShapesLoggersWrite)
 {
     const std::string h = "ADIF export\r\n<EOH>\r\n";
@@ -143,6 +148,21 @@ TEST(AdifScan, FindsConfirmedReferencesInTheShapesLoggersWrite)
          {"EU-006"},
          Switches(true, false, false)},
         {"eQSL off at start", h + "<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n", {}},
+        // LoTW's own report marks its matches with QSL_RCVD: they are LoTW's, not cards.
+        {"a LoTW report, LoTW only", kLotwReport, {"EU-005"}, Switches(false, true, false)},
+        {"a LoTW report, paper only", kLotwReport, {}, Switches(true, false, false)},
+        {"a LoTW report named in any case, typed",
+         "<programid:0004:S>lotw <EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n",
+         {"EU-005"},
+         Switches(false, true, false)},
+        {"another program's log",
+         "<PROGRAMID:6>LoTWin<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n",
+         {},
+         Switches(false, true, false)},
+        {"a program named after the header",
+         "<EOH><PROGRAMID:4>LoTW\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<PROGRAMID:4>LoTW<EOR>\r\n",
+         {},
+         Switches(false, true, false)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,10 +24,33 @@ std::string Lower(std::string s)
 
 const std::array<std::string, 7> kCodes{"AF", "AN", "AS", "EU", "NA", "OC", "SA"};
 
-void Examine(const std::string& record, const TNaiveSwitches& sw, TNaiveResult& result)
+// LoTW's own report names LoTW as its program in a header line: <PROGRAMID:4>LoTW, the
+// name and value in any case, the length in up to four digits, perhaps a one-character
+// type after it (<PROGRAMID:0004:S>LoTW).
+bool IsLotwReport(const std::string& headerLine)
+{
+    const std::string lower = Lower(headerLine);
+    for (auto at = lower.find("<programid:"); at != std::string::npos; at = lower.find("<programid:", at + 1)) {
+        const auto close = lower.find('>', at);
+        if (close == std::string::npos)
+            continue;
+        const std::string spec = lower.substr(at + 11, close - at - 11);  // "4" or "4:s"
+        const std::string length = spec.substr(0, spec.find(':'));
+        const bool typed = spec.size() > length.size();
+        if (length.empty() || length.size() > 4 || length.find_first_not_of("0123456789") != std::string::npos ||
+            (typed && spec.size() != length.size() + 2))
+            continue;
+        if (std::stoi(length) == 4 && lower.substr(close + 1, 4) == "lotw")
+            return true;
+    }
+    return false;
+}
+
+void Examine(const std::string& record, const TNaiveSwitches& sw, bool lotwReport, TNaiveResult& result)
 {
     const auto has = [&](const char* mark) { return record.find(mark) != std::string::npos; };
-    const bool confirmed = (sw.paper && has("<QSL_RCVD:1>Y")) || (sw.lotw && has("<LOTW_QSL_RCVD:1>Y")) ||
+    const bool cardSwitch = lotwReport ? sw.lotw : sw.paper;
+    const bool confirmed = (cardSwitch && has("<QSL_RCVD:1>Y")) || (sw.lotw && has("<LOTW_QSL_RCVD:1>Y")) ||
                            (sw.eqsl && has("<EQSL_QSL_RCVD:1>Y"));
     const auto p = record.find("<IOTA:6>");
     if (!confirmed || p == std::string::npos)
@@ -83,11 +106,14 @@ TNaiveResult NaiveScan(std::string_view bytes, TNaiveSwitches switches)
     TNaiveResult result;
     const std::vector<std::string> lines = NaiveLines(bytes);
     std::size_t next = 0;
+    bool lotwReport = false;
     // An empty text still yields one (empty) line to the header search.
     do {
         const std::string line = next < lines.size() ? lines[next] : std::string();
         ++next;
-        if (Lower(line).find("<eoh>") != std::string::npos) {
+        const auto end = Lower(line).find("<eoh>");
+        lotwReport = lotwReport || IsLotwReport(line.substr(0, end));
+        if (end != std::string::npos) {
             result.headerFound = true;
             break;
         }
@@ -101,11 +127,11 @@ TNaiveResult NaiveScan(std::string_view bytes, TNaiveSwitches switches)
         record += ' ';
         record += Upper(lines[next]);
         for (auto end = record.find("<EOR>"); end != std::string::npos; end = record.find("<EOR>")) {
-            Examine(record.substr(0, end + 5), switches, result);
+            Examine(record.substr(0, end + 5), switches, lotwReport, result);
             record.erase(0, end + 5);
         }
         if (next + 1 == lines.size()) {
-            Examine(record, switches, result);
+            Examine(record, switches, lotwReport, result);
             record.clear();
         }
     }
