@@ -34,11 +34,11 @@ bool IsLotwReport(const std::string& headerLine)
         const auto close = lower.find('>', at);
         if (close == std::string::npos)
             continue;
-        const std::string spec = lower.substr(at + 11, close - at - 11);  // "4" or "4:s"
-        const std::string length = spec.substr(0, spec.find(':'));
-        const bool typed = spec.size() > length.size();
+        const std::string lengthAndType = lower.substr(at + 11, close - at - 11);  // "4" or "4:s"
+        const std::string length = lengthAndType.substr(0, lengthAndType.find(':'));
+        const bool typed = lengthAndType.size() > length.size();
         if (length.empty() || length.size() > 4 || length.find_first_not_of("0123456789") != std::string::npos ||
-            (typed && spec.size() != length.size() + 2))
+            (typed && lengthAndType.size() != length.size() + 2))
             continue;
         if (std::stoi(length) == 4 && lower.substr(close + 1, 4) == "lotw")
             return true;
