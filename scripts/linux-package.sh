@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+source scripts/apt.sh
 
 echo "== the desktop entry and the software centre's description"
 desktop-file-validate packaging/linux/org.quorel.Quorel.desktop
@@ -19,9 +18,9 @@ package=$(ls dist/quorel_*.deb)
 dpkg-deb --info "$package" | sed -n 's/^ \(Depends\|Version\):/  \1:/p'
 
 echo "== installed, run by an ordinary user, removed"
-remove() { "${sudo_cmd[@]}" apt-get remove -y -qq quorel >/dev/null || true; }
+remove() { apt_get remove -y -qq quorel >/dev/null || true; }
 trap remove EXIT
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$package" >/dev/null
+apt_get install -y -qq "./$package" >/dev/null
 [ "$(quorel --version)" = "Quorel $(dpkg-deb --field "$package" Version)" ]
 # The file type is known once installed (its globs match in any letter case).
 grep -qx '[0-9]*:application/x-adif:\*\.adi' /usr/share/mime/globs2
