@@ -221,11 +221,13 @@ void WriteWithEntry(const std::function<std::unique_ptr<TByteSource>()>& open, s
             out(entry);
             out(lines.Ending());
         } else if (!place.key && place.section && i == place.lastOfSection) {
-            const std::string_view ending = lines.Ending().empty() ? place.newline : lines.Ending();
-            if (lines.Ending().empty())
-                out(ending);
+            // The entry follows the section's last line, as that line ends; a last line of
+            // the file without an ending gets the file's.
+            const bool ended = !lines.Ending().empty();
+            if (!ended)
+                out(place.newline);
             out(entry);
-            out(ending);
+            out(ended ? lines.Ending() : place.newline);
         }
     }
     if (!place.section) {

@@ -76,10 +76,10 @@ std::optional<std::size_t> TSortedReferences::Insert(std::string_view reference)
     const std::size_t at = FirstNotBelow(run.keys.data(), run.keys.size(), key);
     if (at < run.keys.size() && run.keys[at] == key)
         return std::nullopt;
-    const TText text{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(reference.size())};
+    const auto offset = static_cast<std::uint32_t>(text_.size());
     text_.append(reference);
     run.keys.insert(run.keys.begin() + static_cast<std::ptrdiff_t>(at), key);
-    run.texts.insert(run.texts.begin() + static_cast<std::ptrdiff_t>(at), text);
+    run.offsets.insert(run.offsets.begin() + static_cast<std::ptrdiff_t>(at), offset);
     lastKeys_[place] = run.keys.back();
     ++size_;
     const std::size_t position = CountBefore(place) + at;
@@ -99,7 +99,7 @@ std::string_view TSortedReferences::At(std::size_t position) const
             position -= static_cast<std::size_t>(counts_[place - 1]);
         }
     }
-    return Text(runs_[order_[place]].texts[position]);
+    return Text(runs_[order_[place]], position);
 }
 
 void TSortedReferences::Clear()
@@ -117,7 +117,7 @@ TSortedReferences::TRun TSortedReferences::NewRun()
 {
     TRun run;
     run.keys.reserve(kLongestRun);
-    run.texts.reserve(kLongestRun);
+    run.offsets.reserve(kLongestRun);
     return run;
 }
 
@@ -128,9 +128,9 @@ void TSortedReferences::Split(std::size_t place)
     const auto half = static_cast<std::ptrdiff_t>(full.keys.size() / 2);
     TRun upper = NewRun();
     upper.keys.assign(full.keys.begin() + half, full.keys.end());
-    upper.texts.assign(full.texts.begin() + half, full.texts.end());
+    upper.offsets.assign(full.offsets.begin() + half, full.offsets.end());
     full.keys.resize(static_cast<std::size_t>(half));
-    full.texts.resize(static_cast<std::size_t>(half));
+    full.offsets.resize(static_cast<std::size_t>(half));
     const auto after = static_cast<std::ptrdiff_t>(place) + 1;
     lastKeys_[place] = full.keys.back();
     lastKeys_.insert(lastKeys_.begin() + after, upper.keys.back());

@@ -34,22 +34,22 @@ public:
     void ForEach(Visit&& visit) const
     {
         for (const std::uint32_t run : order_)
-            for (const TText text : runs_[run].texts)
-                visit(Text(text));
+            for (std::size_t i = 0; i < runs_[run].keys.size(); ++i)
+                visit(Text(runs_[run], i));
     }
 
 private:
-    // Where an entry's bytes lie in text_.
-    struct TText {
-        std::uint32_t offset, size;
-    };
-    // Keys and texts apart, so that a search reads only keys.
+    // Keys and where the entries' bytes begin in text_, apart, so that a search reads only
+    // keys. A key ends in its entry's length.
     struct TRun {
         std::vector<std::uint64_t> keys;  // see SortKey: ordered as the entries
-        std::vector<TText> texts;
+        std::vector<std::uint32_t> offsets;
     };
 
-    std::string_view Text(TText text) const { return std::string_view(text_).substr(text.offset, text.size); }
+    std::string_view Text(const TRun& run, std::size_t i) const
+    {
+        return std::string_view(text_).substr(run.offsets[i], run.keys[i] & 0xFF);
+    }
     static TRun NewRun();
     void Split(std::size_t place);
     void RebuildCounts();
