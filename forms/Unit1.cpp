@@ -53,7 +53,9 @@ TForm1::TForm1(TApplication& application, TIotaTally& tally) : TForm(application
 {
     CreateControls();
     scanHost_ = std::make_unique<TQtScanHost>(application, *ProgressBar1, *Button5);
-    scan = ScanAdifFile;
+    scan = [](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TScanHost& host) {
+        ScanAdifFile(path, filter, tally, host);
+    };
     for (const TContinent c : AllContinents)
         countLabels_[ContinentNumber(c) - 1] = &FindControl<QLabel>(CountLabelName(c));
     tally_.AddObserver(*this);

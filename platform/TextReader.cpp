@@ -19,11 +19,20 @@ bool TTextReader::Fill()
     if (sourceDone_)
         return false;
     finderValid_ = false;
-    if (pos_ > 0) {
-        std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
-        end_ -= pos_;
-        clearTo_ = clearTo_ > pos_ ? clearTo_ - pos_ : 0;
-        pos_ = 0;
+    if (holdAt_ != kNoHold && pos_ - holdAt_ > HoldLimit) {
+        held_.assign(buffer_.get() + holdAt_, HoldLimit);
+        holdCut_ = true;
+        holdAt_ = kNoHold;
+    }
+    // The held text moves to the front with the unread bytes.
+    const std::size_t keep = holdAt_ != kNoHold ? holdAt_ : pos_;
+    if (keep > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + keep, end_ - keep);
+        end_ -= keep;
+        pos_ -= keep;
+        clearTo_ = clearTo_ > keep ? clearTo_ - keep : 0;
+        if (holdAt_ != kNoHold)
+            holdAt_ = 0;
     }
     if (end_ == capacity_) {
         const std::size_t grown = capacity_ * 2;

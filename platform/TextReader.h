@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace quorel {
@@ -23,12 +24,17 @@ struct TLinePart {
 // of a line: a megabyte-long line of junk costs what a short one does. A part never ends
 // in the last TagSpan bytes after a "<": every tag of a log (each begins with "<" and
 // holds no other) shorter than that lies whole in one part.
+//
+// A caller may also hold on to the text as it stands in the file, line ends included,
+// from a place of its choice (a record's start) to a later one: up to HoldLimit bytes of
+// it are kept, so that holding costs no more memory than a long line does.
 class TTextReader {
 public:
     // Every line handed out is followed by at least this many readable bytes, so a
     // caller may classify it a TByteBlock at a time.
     static constexpr std::size_t Padding = TByteBlock::Size;
     static constexpr std::size_t TagSpan = 32;
+    static constexpr std::size_t HoldLimit = std::size_t(1) << 16;
 
     explicit TTextReader(std::unique_ptr<TByteSource> source, std::size_t blockSize = std::size_t(1) << 18,
                          std::size_t longestPart = std::size_t(1) << 20);
@@ -56,7 +62,36 @@ public:
         return ReadAcrossBuffers();
     }
 
+    // Holds the text from `from` on: a place in the part last handed out, or its end.
+    void HoldFrom(const char* from) noexcept
+    {
+        holdAt_ = static_cast<std::size_t>(from - buffer_.get());
+        holdCut_ = false;
+    }
+    // Holds the text from the next byte to be handed out on.
+    void HoldFromHere() noexcept
+    {
+        holdAt_ = pos_;
+        holdCut_ = false;
+    }
+    // The text held, up to `to` (a place in the part last handed out, or its end): whole,
+    // or its first HoldLimit bytes when there was more. Valid until the next call of
+    // ReadLinePart or Eof. Empty when nothing is held.
+    std::string_view HeldUpTo(const char* to) const noexcept
+    {
+        if (holdCut_)
+            return held_;
+        if (holdAt_ == kNoHold)
+            return {};
+        const std::string_view text(buffer_.get() + holdAt_, static_cast<std::size_t>(to - buffer_.get()) - holdAt_);
+        return text.substr(0, HoldLimit);
+    }
+    // The text held, up to what has been handed out so far.
+    std::string_view HeldToEnd() const noexcept { return HeldUpTo(buffer_.get() + pos_); }
+
 private:
+    static constexpr std::size_t kNoHold = static_cast<std::size_t>(-1);
+
     // The bytes that end a line, found exactly: a file of NUL bytes or tabs must not
     // stop the search at each of them.
     struct TLineEnds {
@@ -99,6 +134,9 @@ private:
     bool sourceDone_ = false;
     bool skipLF_ = false;      // the last line ended in a CR at the end of the buffer
     std::size_t clearTo_ = 0;  // [pos_, clearTo_) is known to hold no line end
+    std::size_t holdAt_ = kNoHold;  // where the held text starts in the buffer
+    bool holdCut_ = false;          // the held text grew past HoldLimit: its start is in held_
+    std::string held_;
     // Kept from line to line, so that short lines share the classification of a block.
     TByteFinder<TLineEnds> finder_;
     bool finderValid_ = false;

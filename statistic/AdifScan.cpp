@@ -56,11 +56,13 @@ bool NamesLotwAsProgram(std::string_view header) noexcept
 // The scan proper, for any host. Its calls of the host, two for each of millions of
 // lines, cost less when the compiler knows the host's class.
 template <class Host>
-TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, Host& host)
+TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, Host& host,
+                         TRecordSink* sink)
 {
     // The rest of the line that holds "<EOH>" is still skipped.
     bool headerEnded = false;
     bool lotwReport = false;
+    std::int64_t headerLines = 0;
     for (bool lineEnded = false; !(headerEnded && lineEnded) && !reader.Eof();) {
         const TLinePart part = reader.ReadLinePart();
         if (!headerEnded) {
@@ -69,6 +71,7 @@ TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTal
             headerEnded = end != std::string_view::npos;
         }
         lineEnded = part.endsLine;
+        headerLines += lineEnded;
         host.ProcessMessages(part.text.size());
     }
     if (!headerEnded)
@@ -77,7 +80,10 @@ TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTal
     host.SetProgressPosition(0);
     host.ShowProgress(true);
     TRecordScanner records(filter, tally, lotwReport);
-    for (bool atEnd = reader.Eof(); !atEnd;) {
+    bool atEnd = reader.Eof();
+    if (sink)
+        records.Follow(reader, *sink, headerLines + 1);
+    while (!atEnd) {
         const TLinePart part = reader.ReadLinePart();
         if (part.endsLine)
             host.AdvanceProgress();
@@ -149,9 +155,10 @@ private:
 
 }  // namespace
 
-TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
+TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host,
+                          TRecordSink* sink)
 {
-    return ScanRecords(reader, filter, tally, host);
+    return ScanRecords(reader, filter, tally, host, sink);
 }
 
 std::string SourceChangedText(std::string_view sourcePath)
@@ -159,7 +166,8 @@ std::string SourceChangedText(std::string_view sourcePath)
     return "Source file " + std::string(sourcePath) + " changed during the scan - the counts are incomplete!";
 }
 
-void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host)
+void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host,
+                  TRecordSink* sink)
 {
     if (sourcePath.empty()) {
         host.ShowError(kNoSourceFile);
@@ -181,7 +189,7 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         auto source = OpenSourceFile(path);
         changed = source->Stamp() != count.Stamp();
         TTextReader reader(std::move(source));
-        outcome = ScanRecords(reader, filter, tally, counting);
+        outcome = ScanRecords(reader, filter, tally, counting, sink);
         if (outcome == TScanOutcome::Completed)
             counting.SetRangeNow();
     } catch (...) {

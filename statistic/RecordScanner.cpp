@@ -15,9 +15,18 @@ constexpr TMark kPaperReceived("<QSL_RCVD:1>Y");
 constexpr TMark kLotwReceived("<LOTW_QSL_RCVD:1>Y");
 constexpr TMark kEqslReceived("<EQSL_QSL_RCVD:1>Y");
 constexpr TMark kIota("<IOTA:6>");
+constexpr TMark kIotaField("<IOTA:");
 constexpr std::size_t kReferenceSize = 6;
 
 }  // namespace
+
+void TRecordScanner::Follow(TTextReader& reader, TRecordSink& sink, std::int64_t line)
+{
+    reader_ = &reader;
+    sink_ = &sink;
+    line_ = recordLine_ = line;
+    reader.HoldFromHere();
+}
 
 void TRecordScanner::Append(std::string_view line, bool endsLine)
 {
@@ -46,6 +55,7 @@ void TRecordScanner::Append(std::string_view line, bool endsLine)
             ExamineTag(line, block + static_cast<std::size_t>(std::countr_zero(tags)));
     }
     TakeReference(line, line.size());
+    line_ += endsLine;
 }
 
 void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
@@ -56,7 +66,14 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
     case 'E':
         if (kEndOfRecord.At(p, left)) {
             TakeReference(line, at + kEndOfRecord.Size());
-            ExamineRecord();
+            const char* const next = p + kEndOfRecord.Size();
+            if (sink_) {
+                ExamineRecord(reader_->HeldUpTo(next));
+                reader_->HoldFrom(next);
+                recordLine_ = line_;
+            } else {
+                ExamineRecord({});
+            }
         } else {
             eqslFound_ = eqslFound_ || kEqslReceived.At(p, left);
         }
@@ -64,10 +81,15 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
     case 'Q': paperFound_ = paperFound_ || kPaperReceived.At(p, left); break;
     case 'L': lotwFound_ = lotwFound_ || kLotwReceived.At(p, left); break;
     default:  // 'I'
+        if (!kIotaField.At(p, left))
+            break;
+        anyIota_ = true;
         if (!iotaFound_ && kIota.At(p, left)) {
             iotaFound_ = true;
             referenceWanted_ = kReferenceSize;
             referenceFrom_ = at + kIota.Size();
+            if (sink_)
+                referenceTagAt_ = reader_->HeldUpTo(p).size();
         }
         break;
     }
@@ -75,7 +97,7 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
 
 void TRecordScanner::EndOfFile()
 {
-    ExamineRecord();
+    ExamineRecord(sink_ ? reader_->HeldToEnd() : std::string_view());
 }
 
 // Takes what the reference still wants from the current line, up to `until`.
@@ -87,17 +109,25 @@ void TRecordScanner::TakeReference(std::string_view line, std::size_t until)
     }
 }
 
-void TRecordScanner::ExamineRecord()
+void TRecordScanner::ExamineRecord(std::string_view text)
 {
     // Only a record with a reference needs the switches; reading them changes nothing.
-    const bool confirmed = iotaFound_ && ((paperFound_ && (lotwReport_ ? filter_.Lotw() : filter_.Paper())) ||
-                                          (lotwFound_ && filter_.Lotw()) || (eqslFound_ && filter_.Eqsl()));
-    if (confirmed) {
-        const std::string_view reference(reference_.data(), referenceSize_);
-        if (const auto continent = ContinentFromCode(reference.substr(0, 2)))
-            tally_.AddReference(*continent, reference);
+    unsigned confirmedBy = 0;
+    if (iotaFound_) {
+        if (paperFound_ && (lotwReport_ ? filter_.Lotw() : filter_.Paper()))
+            confirmedBy |= lotwReport_ ? kByLotw : kByCard;
+        if (lotwFound_ && filter_.Lotw())
+            confirmedBy |= kByLotw;
+        if (eqslFound_ && filter_.Eqsl())
+            confirmedBy |= kByEqsl;
     }
-    paperFound_ = lotwFound_ = eqslFound_ = iotaFound_ = false;
+    const std::string_view reference(reference_.data(), referenceSize_);
+    const auto continent = iotaFound_ ? ContinentFromCode(reference.substr(0, 2)) : std::nullopt;
+    if (confirmedBy != 0 && continent)
+        tally_.AddReference(*continent, reference);
+    if (sink_ && anyIota_)
+        sink_->RecordScanned({text, recordLine_, reference, continent, referenceTagAt_, confirmedBy, lotwReport_});
+    paperFound_ = lotwFound_ = eqslFound_ = iotaFound_ = anyIota_ = false;
     referenceSize_ = referenceWanted_ = referenceFrom_ = 0;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/TextReader.h"
 #include "statistic/IotaTally.h"
 #include "statistic/QslFilter.h"
+#include "statistic/RecordSink.h"
 
 #include <array>
 #include <cstddef>
@@ -27,6 +29,10 @@ public:
     {
     }
 
+    // Tells `sink` of every record with an IOTA field from now on, with its text as
+    // `reader` (which hands out the lines) holds it; the next line is `line` of the file.
+    void Follow(TTextReader& reader, TRecordSink& sink, std::int64_t line);
+
     // A line, or a part of one (`endsLine` false), as TTextReader hands them out: the text
     // must be followed by TTextReader::Padding readable bytes.
     void Append(std::string_view line, bool endsLine);
@@ -36,7 +42,7 @@ public:
 private:
     void ExamineTag(std::string_view line, std::size_t at);
     void TakeReference(std::string_view line, std::size_t until);
-    void ExamineRecord();
+    void ExamineRecord(std::string_view text);
 
     const TQslFilter& filter_;
     TIotaTally& tally_;
@@ -52,6 +58,14 @@ private:
     std::size_t referenceWanted_ = 0;  // characters still to take
     std::size_t referenceFrom_ = 0;    // where in the current part they come from
     bool lineGoesOn_ = false;          // the last part did not end its line
+
+    // Following the records for a sink.
+    TTextReader* reader_ = nullptr;
+    TRecordSink* sink_ = nullptr;
+    std::int64_t line_ = 0;        // the line of the current part
+    std::int64_t recordLine_ = 0;  // the line the current record starts on
+    bool anyIota_ = false;         // an IOTA field of any length or type
+    std::size_t referenceTagAt_ = 0;
 };
 
 }  // namespace quorel

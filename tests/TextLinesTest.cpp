@@ -137,6 +137,46 @@ TEST(TextLines, HandsOutALongLineInPartsThatKeepTagsWhole)
     }
 }
 
+TEST(TextLines, HoldTheTextAsWrittenAcrossRefills)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = RandomText(random);
+        std::erase(text, '\x1a');
+        SCOPED_TRACE(::testing::PrintToString(text));
+        TTextReader reader(std::make_unique<TMemoryByteSource>(text), 1 + round % 70, 2 * TTextReader::TagSpan);
+        std::size_t at = 0;  // where in `text` the reader stands
+        std::size_t holdAt = 0;
+        while (!reader.Eof()) {
+            const TLinePart part = reader.ReadLinePart();
+            ASSERT_EQ(part.text, std::string_view(text).substr(at, part.text.size()));
+            if (round % 3 == 0 || at == 0) {
+                const std::size_t from = random() % (part.text.size() + 1);
+                reader.HoldFrom(part.text.data() + from);
+                holdAt = at + from;
+            }
+            at += part.text.size();
+            const char* const end = part.text.data() + part.text.size();
+            ASSERT_EQ(reader.HeldUpTo(end), std::string_view(text).substr(holdAt, at - holdAt));
+            if (part.endsLine && at < text.size())
+                at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+        }
+        EXPECT_EQ(reader.HeldToEnd(), std::string_view(text).substr(holdAt));
+    }
+}
+
+TEST(TextLines, HoldNoMoreThanTheLimit)
+{
+    std::string text = "start\r\n";
+    for (int i = 0; text.size() < 3 * TTextReader::HoldLimit; ++i)
+        text += "<CALL:4>K1AB <NOTES:5>notes\r\n";
+    TTextReader reader(std::make_unique<TMemoryByteSource>(text), 4096);
+    reader.HoldFrom(reader.ReadLinePart().text.data());
+    while (!reader.Eof())
+        reader.ReadLinePart();
+    EXPECT_EQ(reader.HeldToEnd(), std::string_view(text).substr(0, TTextReader::HoldLimit));
+}
+
 TEST(TextLines, FilesCountAndReadLikeMemory)
 {
     TTempDir dir;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "statistic/Continent.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quorel {
+
+// The kinds of confirmation, as bits.
+enum TConfirmation : unsigned { kByCard = 1, kByLotw = 2, kByEqsl = 4 };
+
+// A record that holds an IOTA field, as the statistic read it and as the file has it.
+struct TScannedRecord {
+    // From the record's first byte to its "<EOR>" (or the file's end), line ends as in the
+    // file: its first TTextReader::HoldLimit bytes when it is longer.
+    std::string_view text;
+    std::int64_t line = 0;  // the line it starts on, counted from 1
+    // The reference the statistic read, upper case, and its continent: the record counts
+    // as worked when the continent is set.
+    std::string_view reference;
+    std::optional<TContinent> continent;
+    // Where in `text` the "<IOTA:6>" that the statistic read begins; `text.size()` or more
+    // when it lies beyond the text.
+    std::size_t referenceTagAt = 0;
+    // The switched-on kinds that confirm it (TConfirmation bits): the statistic counted
+    // it when these are set and the continent is.
+    unsigned confirmedBy = 0;
+    // The file is LoTW's own report, whose QSL_RCVD and QSLRDATE are LoTW's.
+    bool lotwReport = false;
+};
+
+// Told of each record with an IOTA field during a scan.
+class TRecordSink {
+public:
+    virtual void RecordScanned(const TScannedRecord& record) = 0;
+
+protected:
+    ~TRecordSink() = default;
+};
+
+}  // namespace quorel
