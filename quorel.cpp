@@ -1,7 +1,9 @@
-// Quorel: the IOTA statistic of an ADIF station log, per continent.
+// Quorel: the IOTA statistic of an ADIF station log, per continent, and the chaser's
+// report of its groups.
 
 #include "forms/CommandLine.h"
 #include "forms/Windows.h"
+#include "platform/Console.h"
 #include "platform/qt/Application.h"
 #include "statistic/IotaTally.h"
 
@@ -9,10 +11,12 @@
 
 int main(int argc, char* argv[])
 {
-    // --help and --version answer before Qt looks for a display.
+    // --help, --version and --report answer before Qt looks for a display.
     if (const auto line = quorel::ParseCommandLine(argc, argv, false);
-        line.action != quorel::TCommandLine::TAction::Run)
+        line.action != quorel::TCommandLine::TAction::Run) {
+        quorel::WriteToCallersConsole();
         return quorel::AnswerCommandLine(line, std::cout, std::cerr);
+    }
 
     quorel::TIotaTally tally;  // shown by both windows, so it outlives them
     quorel::TApplication application(argc, argv);

@@ -3,7 +3,7 @@
 #include "LogGenerator.h"
 #include "platform/Paths.h"
 #include "statistic/AdifScan.h"
-#include "tools/ConsoleScanHost.h"
+#include "statistic/ConsoleScanHost.h"
 
 #include <benchmark/benchmark.h>
 

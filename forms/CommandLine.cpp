@@ -1,6 +1,7 @@
 #include "forms/CommandLine.h"
 #include "forms/Version.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string_view>
 
@@ -9,12 +10,21 @@ namespace quorel {
 namespace {
 
 constexpr std::string_view kHelp = "Usage: quorel [LOG]\n"
+                                   "       quorel --report [--kinds KINDS] [--csv] [--check] LOG\n"
                                    "Shows the IOTA references confirmed in an ADIF log, per continent.\n"
                                    "\n"
-                                   "  LOG        the log to count: it takes the place of the remembered one\n"
-                                   "             and its scan starts at once\n"
-                                   "  --help     show this text and exit\n"
-                                   "  --version  show the version and exit\n";
+                                   "  LOG            the log to count: it takes the place of the remembered one\n"
+                                   "                 and its scan starts at once\n"
+                                   "  --report       write the log's IOTA groups on standard output, without\n"
+                                   "                 windows: worked, confirmed, credited and QSL needed per\n"
+                                   "                 continent, each group with the QSO to claim, and the IOTA\n"
+                                   "                 fields to check\n"
+                                   "  --kinds KINDS  the confirmations that count, comma-separated from paper,\n"
+                                   "                 lotw and eqsl (default: paper,lotw)\n"
+                                   "  --csv          the groups as CSV\n"
+                                   "  --check        the IOTA fields to check alone (as CSV with --csv)\n"
+                                   "  --help         show this text and exit\n"
+                                   "  --version      show the version and exit\n";
 
 TCommandLine Refuse(std::string problem)
 {
@@ -24,10 +34,88 @@ TCommandLine Refuse(std::string problem)
     return line;
 }
 
+// "paper,lotw" and the like into the switches; false for an unknown or missing kind.
+bool ReadKinds(std::string_view list, TFixedQslFilter& kinds)
+{
+    kinds.paper = kinds.lotw = kinds.eqsl = false;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view kind = list.substr(start, comma - start);
+        if (kind == "paper")
+            kinds.paper = true;
+        else if (kind == "lotw")
+            kinds.lotw = true;
+        else if (kind == "eqsl")
+            kinds.eqsl = true;
+        else
+            return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
+bool AsksForReport(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return false;
+        if (argument == "--report")
+            return true;
+    }
+    return false;
+}
+
+// A command line with --report: every argument is ours.
+TCommandLine ParseReportLine(int argc, char** argv)
+{
+    TCommandLine line;
+    line.action = TCommandLine::TAction::Report;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || argument.empty() || argument.front() != '-') {
+            if (!line.report.log.empty())
+                return Refuse("only one log can be reported on");
+            line.report.log = argument;
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            return {TCommandLine::TAction::Help, {}, {}, {}};
+        } else if (argument == "--version") {
+            return {TCommandLine::TAction::Version, {}, {}, {}};
+        } else if (argument == "--report") {
+            continue;
+        } else if (argument == "--csv") {
+            line.report.csv = true;
+        } else if (argument == "--check") {
+            line.report.checkList = true;
+        } else if (argument == "--kinds" || argument.starts_with("--kinds=")) {
+            std::string_view kinds = argument.substr(std::string_view("--kinds").size());
+            if (kinds.empty()) {
+                if (++i == argc)
+                    return Refuse("--kinds needs a list of kinds");
+                kinds = argv[i];
+            } else {
+                kinds.remove_prefix(1);
+            }
+            if (!ReadKinds(kinds, line.report.kinds))
+                return Refuse("--kinds takes paper, lotw and eqsl, comma-separated, not '" + std::string(kinds) + "'");
+        } else {
+            return Refuse("unknown option '" + std::string(argument) + "'");
+        }
+    }
+    if (line.report.log.empty())
+        return Refuse("--report needs a log");
+    return line;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken)
 {
+    if (AsksForReport(argc, argv))
+        return ParseReportLine(argc, argv);
     TCommandLine line;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -35,11 +123,14 @@ TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken)
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
-            return {TCommandLine::TAction::Help, {}, {}};
+            return {TCommandLine::TAction::Help, {}, {}, {}};
         } else if (!optionsEnded && argument == "--version") {
-            return {TCommandLine::TAction::Version, {}, {}};
+            return {TCommandLine::TAction::Version, {}, {}, {}};
         } else if (!qtOptionsTaken) {
             continue;  // Qt's own options and their values are still among them
+        } else if (!optionsEnded && (argument == "--csv" || argument == "--check" || argument == "--kinds" ||
+                                     argument.starts_with("--kinds="))) {
+            return Refuse(std::string(argument.substr(0, argument.find('='))) + " is an option of --report");
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return Refuse("unknown option '" + std::string(argument) + "'");
         } else if (!line.log.empty()) {
@@ -56,6 +147,7 @@ int AnswerCommandLine(const TCommandLine& line, std::ostream& out, std::ostream&
     switch (line.action) {
     case TCommandLine::TAction::Help: out << kHelp; return 0;
     case TCommandLine::TAction::Version: out << "Quorel " << kVersion << "\n"; return 0;
+    case TCommandLine::TAction::Report: return RunReport(line.report, out, err);
     case TCommandLine::TAction::Refuse:
         err << "quorel: " << line.problem << "\nTry 'quorel --help' for more information.\n";
         return 2;

@@ -7,7 +7,7 @@
 #include "platform/Exception.h"
 #include "statistic/AdifScan.h"
 #include "statistic/Listing.h"
-#include "tools/ConsoleScanHost.h"
+#include "statistic/ConsoleScanHost.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,0 +1,150 @@
+#include "chaser/GroupTally.h"
+
+#include "statistic/SortedReferences.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <tuple>
+
+namespace quorel {
+
+namespace {
+
+std::uint64_t KeyOf(std::string_view reference) noexcept
+{
+    std::uint64_t key = 0;
+    std::memcpy(&key, reference.data(), std::min(reference.size(), sizeof key));
+    return key;
+}
+
+// Where a place in a record's text lies in the file: the record's line plus the line ends
+// before it (CR, LF or CR LF, each one).
+std::int64_t LineAt(const TScannedRecord& record, std::size_t at) noexcept
+{
+    std::int64_t line = record.line;
+    for (std::size_t i = 0; i < at; ++i)
+        if (record.text[i] == '\n' || (record.text[i] == '\r' && (i + 1 >= at || record.text[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
+// A time of HHMM as HHMM00, so that it compares with HHMMSS.
+std::array<char, 6> FullTime(std::string_view time) noexcept
+{
+    std::array<char, 6> full{'0', '0', '0', '0', '0', '0'};
+    std::copy_n(time.begin(), std::min(time.size(), full.size()), full.begin());
+    return full;
+}
+
+}  // namespace
+
+bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
+{
+    const auto rank = [](const TQso& qso) {
+        return std::make_tuple(std::countr_zero(qso.confirmedBy), qso.date.Empty(), qso.date.View(),
+                               FullTime(qso.time.View()));
+    };
+    return rank(candidate) < rank(held);
+}
+
+void TGroupTally::Clear()
+{
+    groups_.clear();
+    checkList_.clear();
+    checkListLeftOut_ = 0;
+}
+
+void TGroupTally::RecordScanned(const TScannedRecord& record)
+{
+    const TRecordFields fields = ReadRecordFields(record.text);
+    Check(record, fields);
+    if (!record.continent)
+        return;
+    const auto [entry, added] = groups_.try_emplace(KeyOf(record.reference));
+    TGroup& group = entry->second;
+    if (added) {
+        std::copy_n(record.reference.begin(), std::min(record.reference.size(), group.reference.size()),
+                    group.reference.begin());
+        group.continent = *record.continent;
+    }
+    ++group.qsos;
+    group.credited = group.credited || GrantsIota(fields.creditGranted);
+    if (record.confirmedBy != 0) {
+        const TQso qso = QsoOf(record, fields);
+        if (!group.confirmed || BetterClaim(qso, group.claim))
+            group.claim = qso;
+        group.confirmed = true;
+    }
+}
+
+void TGroupTally::Check(const TScannedRecord& record, const TRecordFields& fields)
+{
+    for (std::size_t i = 0; i < fields.iotaCount; ++i) {
+        const TAdifField& field = fields.iota[i];
+        const auto problem = CheckIotaField(field);
+        if (!problem)
+            continue;
+        if (checkList_.size() == CheckListLimit) {
+            ++checkListLeftOut_;
+            continue;
+        }
+        TCheckEntry entry;
+        entry.line = LineAt(record, field.at);
+        entry.call = TShortText<15>(fields.call);
+        entry.date = TShortText<8>(fields.qsoDate);
+        entry.field = TShortText<40>(field.written);
+        entry.problem = *problem;
+        entry.counted = record.continent && field.at == record.referenceTagAt;
+        entry.probable = TShortText<6>(ProbableReference(field.value));
+        checkList_.push_back(entry);
+    }
+}
+
+std::vector<const TGroup*> TGroupTally::Sorted() const
+{
+    std::vector<const TGroup*> sorted;
+    sorted.reserve(groups_.size());
+    for (const auto& [key, group] : groups_)
+        sorted.push_back(&group);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const TGroup* a, const TGroup* b) { return ReferenceLess(a->Reference(), b->Reference()); });
+    return sorted;
+}
+
+const TGroup* TGroupTally::Find(std::string_view reference) const
+{
+    if (reference.size() != 6)
+        return nullptr;
+    const auto found = groups_.find(KeyOf(reference));
+    return found == groups_.end() ? nullptr : &found->second;
+}
+
+TGroupCounts TGroupTally::Counts(TContinent continent) const
+{
+    TGroupCounts counts;
+    for (const auto& [key, group] : groups_) {
+        if (group.continent != continent)
+            continue;
+        ++counts.worked;
+        counts.confirmed += group.confirmed;
+        counts.credited += group.credited;
+        counts.needed += group.Status() == TGroupStatus::Needed;
+    }
+    return counts;
+}
+
+TGroupCounts TGroupTally::Total() const
+{
+    TGroupCounts total;
+    for (const TContinent c : AllContinents) {
+        const TGroupCounts counts = Counts(c);
+        total.worked += counts.worked;
+        total.confirmed += counts.confirmed;
+        total.credited += counts.credited;
+        total.needed += counts.needed;
+    }
+    return total;
+}
+
+}  // namespace quorel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "chaser/IotaCheck.h"
+#include "chaser/Qso.h"
+#include "chaser/ShortText.h"
+#include "statistic/Continent.h"
+#include "statistic/RecordSink.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorel {
+
+enum class TGroupStatus { Credited, Confirmed, Needed };
+
+// An IOTA group as the log has it.
+struct TGroup {
+    std::array<char, 6> reference{};
+    TContinent continent = TContinent::AF;
+    std::uint32_t qsos = 0;  // records with its reference, confirmed or not
+    bool confirmed = false;  // by the statistic's rule and switches
+    bool credited = false;   // a record's CREDIT_GRANTED names IOTA
+    TQso claim;              // the QSO to submit, when confirmed
+
+    std::string_view Reference() const noexcept { return {reference.data(), reference.size()}; }
+    TGroupStatus Status() const noexcept
+    {
+        return credited ? TGroupStatus::Credited : confirmed ? TGroupStatus::Confirmed : TGroupStatus::Needed;
+    }
+};
+
+// Groups of a continent, or of all: worked, and of those how many are confirmed,
+// credited, or neither (a QSL is needed).
+struct TGroupCounts {
+    std::size_t worked = 0, confirmed = 0, credited = 0, needed = 0;
+};
+
+// An IOTA field that is no well-formed reference.
+struct TCheckEntry {
+    std::int64_t line = 0;
+    TShortText<15> call;
+    TShortText<8> date;
+    TShortText<40> field;  // as written
+    TIotaProblem problem = TIotaProblem::Length;
+    bool counted = false;  // the statistic read it as the record's reference
+    TShortText<6> probable;
+};
+
+// The chaser's figures, filled by a scan: per group what was worked, confirmed and
+// credited, and the QSO to claim; and the IOTA fields to check. Memory follows the number
+// of groups: the check list keeps its first CheckListLimit entries and counts the rest.
+class TGroupTally final : public TRecordSink {
+public:
+    static constexpr std::size_t CheckListLimit = 10000;
+
+    void Clear();
+    void RecordScanned(const TScannedRecord& record) override;
+
+    std::size_t Size() const noexcept { return groups_.size(); }
+    // The groups in the order of their references.
+    std::vector<const TGroup*> Sorted() const;
+    // The group of an upper-case reference, or null.
+    const TGroup* Find(std::string_view reference) const;
+    TGroupCounts Counts(TContinent continent) const;
+    TGroupCounts Total() const;
+
+    const std::vector<TCheckEntry>& CheckList() const noexcept { return checkList_; }
+    // Entries past CheckListLimit, not kept.
+    std::size_t CheckListLeftOut() const noexcept { return checkListLeftOut_; }
+
+private:
+    void Check(const TScannedRecord& record, const TRecordFields& fields);
+
+    std::unordered_map<std::uint64_t, TGroup> groups_;
+    std::vector<TCheckEntry> checkList_;
+    std::size_t checkListLeftOut_ = 0;
+};
+
+// Whether a QSO makes the better claim: a card before LoTW before eQSL, then the
+// earlier QSO_DATE and TIME_ON (a QSO without a date comes last).
+bool BetterClaim(const TQso& candidate, const TQso& held) noexcept;
+
+}  // namespace quorel

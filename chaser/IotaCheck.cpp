@@ -1,0 +1,73 @@
+#include "chaser/IotaCheck.h"
+
+#include "platform/Ascii.h"
+#include "statistic/Continent.h"
+
+#include <algorithm>
+
+namespace quorel {
+
+namespace {
+
+bool IsDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
+std::optional<TContinent> ContinentOf(std::string_view value) noexcept
+{
+    if (value.size() < 2)
+        return std::nullopt;
+    const char code[2] = {AsciiUpper(value[0]), AsciiUpper(value[1])};
+    return ContinentFromCode(std::string_view(code, 2));
+}
+
+}  // namespace
+
+std::string_view ProblemText(TIotaProblem problem) noexcept
+{
+    switch (problem) {
+    case TIotaProblem::TypeIndicator: return "type indicator";
+    case TIotaProblem::Length: return "length";
+    case TIotaProblem::Continent: return "no continent";
+    case TIotaProblem::Number: return "not a number";
+    }
+    return {};
+}
+
+std::optional<TIotaProblem> CheckIotaField(const TAdifField& field) noexcept
+{
+    if (!field.type.empty())
+        return TIotaProblem::TypeIndicator;
+    if (field.length != "6" || field.value.size() != 6)
+        return TIotaProblem::Length;
+    if (!ContinentOf(field.value))
+        return TIotaProblem::Continent;
+    const std::string_view value = field.value;
+    if (value[2] != '-' || !std::all_of(value.begin() + 3, value.end(), IsDigit))
+        return TIotaProblem::Number;
+    return std::nullopt;
+}
+
+std::string ProbableReference(std::string_view value)
+{
+    const std::size_t first = value.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    value = value.substr(first, value.find_last_not_of(' ') - first + 1);
+    const auto continent = ContinentOf(value);
+    if (!continent)
+        return {};
+    std::string_view number = value.substr(2);
+    while (!number.empty() && (number.front() == '-' || number.front() == ' '))
+        number.remove_prefix(1);
+    if (number.empty() || number.size() > 3 || !std::all_of(number.begin(), number.end(), IsDigit))
+        return {};
+    std::string reference(ContinentCode(*continent));
+    reference += '-';
+    reference.append(3 - number.size(), '0');
+    reference += number;
+    return reference;
+}
+
+}  // namespace quorel

@@ -1,0 +1,229 @@
+#include "chaser/Report.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quorel {
+
+namespace {
+
+using TRow = std::vector<std::string>;
+
+constexpr std::string_view kCsvEnd = "\r\n";
+
+// A value from the log as it may be shown: control characters, which could move a
+// terminal's cursor or break a row, become "?".
+std::string Shown(std::string_view value)
+{
+    std::string shown(value);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return shown;
+}
+
+// YYYYMMDD as YYYY-MM-DD, HHMM[SS] as HH:MM[:SS]; anything else as written.
+std::string ShownDate(std::string_view date)
+{
+    if (date.size() != 8 || !std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Shown(date);
+    return std::string(date.substr(0, 4)) + "-" + std::string(date.substr(4, 2)) + "-" + std::string(date.substr(6));
+}
+
+std::string ShownTime(std::string_view time)
+{
+    if ((time.size() != 4 && time.size() != 6) ||
+        !std::all_of(time.begin(), time.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Shown(time);
+    std::string shown = std::string(time.substr(0, 2)) + ":" + std::string(time.substr(2, 2));
+    if (time.size() == 6)
+        shown += ":" + std::string(time.substr(4));
+    return shown;
+}
+
+std::string_view KindName(TConfirmation kind, bool forCsv)
+{
+    switch (kind) {
+    case kByCard: return "card";
+    case kByLotw: return forCsv ? "lotw" : "LoTW";
+    case kByEqsl: return forCsv ? "eqsl" : "eQSL";
+    }
+    return {};
+}
+
+std::string StatusText(TGroupStatus status, bool forCsv)
+{
+    switch (status) {
+    case TGroupStatus::Credited: return "credited";
+    case TGroupStatus::Confirmed: return "confirmed";
+    case TGroupStatus::Needed: return forCsv ? "needed" : "QSL needed";
+    }
+    return {};
+}
+
+// "card 2019-06-01, LoTW 2019-05-05" for reading; "card+lotw" for CSV.
+std::string ConfirmedBy(const TQso& qso, bool forCsv)
+{
+    std::string text;
+    for (std::size_t k = 0; k < kConfirmations.size(); ++k) {
+        if ((qso.confirmedBy & kConfirmations[k]) == 0)
+            continue;
+        if (!text.empty())
+            text += forCsv ? "+" : ", ";
+        text += KindName(kConfirmations[k], forCsv);
+        if (!forCsv && !qso.received[k].Empty())
+            text += " " + ShownDate(qso.received[k].View());
+    }
+    return text;
+}
+
+// Columns padded to their widest cell, numbers to the right; the last column unpadded.
+void WriteTable(std::ostream& out, const std::vector<TRow>& rows, const std::vector<bool>& rightAligned,
+                std::string_view eol)
+{
+    std::vector<std::size_t> widths(rightAligned.size(), 0);
+    for (const TRow& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    for (const TRow& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const std::string padding(widths[c] - row[c].size(), ' ');
+            if (c > 0)
+                line += "  ";
+            line += rightAligned[c] ? padding + row[c] : c + 1 < row.size() ? row[c] + padding : row[c];
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << eol;
+    }
+}
+
+TRow CountsRow(std::string name, const TGroupCounts& counts)
+{
+    return {std::move(name), std::to_string(counts.worked), std::to_string(counts.confirmed),
+            std::to_string(counts.credited), std::to_string(counts.needed)};
+}
+
+std::string KindsText(unsigned kinds)
+{
+    std::string text;
+    for (const TConfirmation kind : kConfirmations) {
+        if ((kinds & kind) == 0)
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += KindName(kind, false);
+    }
+    return text.empty() ? std::string("nothing") : text;
+}
+
+// A CSV field: quoted when it holds a comma or a quote, its quotes doubled. Line ends
+// are control characters, shown as "?".
+std::string CsvField(std::string_view value)
+{
+    const std::string shown = Shown(value);
+    if (shown.find_first_of(",\"") == std::string::npos)
+        return shown;
+    std::string quoted = "\"";
+    for (const char c : shown) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+void WriteCsvRow(std::ostream& out, const TRow& row)
+{
+    for (std::size_t c = 0; c < row.size(); ++c)
+        out << (c > 0 ? "," : "") << CsvField(row[c]);
+    out << kCsvEnd;
+}
+
+TRow CheckRow(const TCheckEntry& entry, bool forCsv)
+{
+    return {std::to_string(entry.line),
+            Shown(entry.call.View()),
+            forCsv ? Shown(entry.date.View()) : ShownDate(entry.date.View()),
+            Shown(entry.field.View()),
+            std::string(ProblemText(entry.problem)),
+            entry.counted ? "yes" : "no",
+            std::string(entry.probable.View())};
+}
+
+}  // namespace
+
+void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view log, unsigned kinds,
+                 std::string_view eol)
+{
+    out << "IOTA groups of " << Shown(log) << ", confirmed by " << KindsText(kinds) << eol << eol;
+    std::vector<TRow> counts{{"Continent", "Worked", "Confirmed", "Credited", "QSL needed"}};
+    for (const TContinent c : AllContinents)
+        counts.push_back(CountsRow(std::string(ContinentName(c)), groups.Counts(c)));
+    counts.push_back(CountsRow("Total", groups.Total()));
+    WriteTable(out, counts, {false, true, true, true, true}, eol);
+    out << eol;
+
+    std::vector<TRow> rows{
+        {"Reference", "Continent", "Status", "QSOs", "Call", "Date", "Time", "Band", "Mode", "Confirmed by"}};
+    for (const TGroup* group : groups.Sorted()) {
+        TRow row{Shown(group->Reference()), std::string(ContinentCode(group->continent)),
+                 StatusText(group->Status(), false), std::to_string(group->qsos)};
+        if (group->confirmed) {
+            const TQso& claim = group->claim;
+            row.insert(row.end(), {Shown(claim.call.View()), ShownDate(claim.date.View()), ShownTime(claim.time.View()),
+                                   Shown(claim.band.View()), Shown(claim.mode.View()), ConfirmedBy(claim, false)});
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rows.size() == 1)
+        out << "No IOTA group worked." << eol;
+    else
+        WriteTable(out, rows, {false, false, false, true, false, false, false, false, false, false}, eol);
+    out << eol;
+    WriteCheckList(out, groups, eol);
+}
+
+void WriteCheckList(std::ostream& out, const TGroupTally& groups, std::string_view eol)
+{
+    if (groups.CheckList().empty()) {
+        out << "IOTA fields to check: none." << eol;
+        return;
+    }
+    out << "IOTA fields to check" << eol;
+    std::vector<TRow> rows{{"Line", "Call", "Date", "Field", "Reason", "Counted", "Probable"}};
+    for (const TCheckEntry& entry : groups.CheckList())
+        rows.push_back(CheckRow(entry, false));
+    WriteTable(out, rows, {true, false, false, false, false, false, false}, eol);
+    if (groups.CheckListLeftOut() > 0)
+        out << "... and " << groups.CheckListLeftOut() << " more, not listed." << eol;
+}
+
+void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups)
+{
+    WriteCsvRow(out, {"reference", "continent", "status", "qsos", "call", "qso_date", "time_on", "band", "mode",
+                      "confirmed_by"});
+    for (const TGroup* group : groups.Sorted()) {
+        TRow row{std::string(group->Reference()), std::string(ContinentCode(group->continent)),
+                 StatusText(group->Status(), true), std::to_string(group->qsos)};
+        if (group->confirmed) {
+            const TQso& claim = group->claim;
+            row.insert(row.end(),
+                       {std::string(claim.call.View()), std::string(claim.date.View()), std::string(claim.time.View()),
+                        std::string(claim.band.View()), std::string(claim.mode.View()), ConfirmedBy(claim, true)});
+        } else {
+            row.resize(10);
+        }
+        WriteCsvRow(out, row);
+    }
+}
+
+void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups)
+{
+    WriteCsvRow(out, {"line", "call", "qso_date", "field", "reason", "counted", "probable"});
+    for (const TCheckEntry& entry : groups.CheckList())
+        WriteCsvRow(out, CheckRow(entry, true));
+}
+
+}  // namespace quorel

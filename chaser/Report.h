@@ -1,0 +1,23 @@
+#pragma once
+
+#include "chaser/GroupTally.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace quorel {
+
+// The chaser's report for reading: a table per continent and in total, a line per group
+// with its claim QSO, and the IOTA fields to check. `kinds` are the switched-on kinds of
+// confirmation (TConfirmation bits); `eol` ends each line.
+void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view log, unsigned kinds,
+                 std::string_view eol);
+// The IOTA fields to check alone, for reading.
+void WriteCheckList(std::ostream& out, const TGroupTally& groups, std::string_view eol);
+
+// The groups, and the IOTA fields to check, as CSV (RFC 4180: a header row, fields
+// quoted where they must be, CR LF after each row).
+void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups);
+void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups);
+
+}  // namespace quorel

@@ -1,0 +1,62 @@
+#include "chaser/ReportCommand.h"
+
+#include "chaser/GroupTally.h"
+#include "chaser/Report.h"
+#include "platform/Exception.h"
+#include "statistic/AdifScan.h"
+#include "statistic/ConsoleScanHost.h"
+
+#include <new>
+#include <ostream>
+
+namespace quorel {
+
+namespace {
+
+#ifdef _WIN32
+constexpr std::string_view kLineEnd = "\r\n";
+#else
+constexpr std::string_view kLineEnd = "\n";
+#endif
+
+unsigned KindsOf(const TQslFilter& filter)
+{
+    return (filter.Paper() ? kByCard : 0u) | (filter.Lotw() ? kByLotw : 0u) | (filter.Eqsl() ? kByEqsl : 0u);
+}
+
+}  // namespace
+
+int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& err)
+{
+    TIotaTally tally;
+    TGroupTally groups;
+    TConsoleScanHost host;
+    try {
+        ScanAdifFile(request.log, request.kinds, tally, host, &groups);
+    } catch (const Exception& e) {
+        err << e.what() << kLineEnd;
+        return 1;
+    } catch (const std::bad_alloc&) {
+        err << "Out of memory" << kLineEnd;
+        return 1;
+    }
+    if (host.Failed()) {
+        err << host.Error() << kLineEnd;
+        return 1;
+    }
+    if (request.csv && request.checkList)
+        WriteCheckListCsv(out, groups);
+    else if (request.csv)
+        WriteGroupsCsv(out, groups);
+    else if (request.checkList)
+        WriteCheckList(out, groups, kLineEnd);
+    else
+        WriteReport(out, groups, request.log, KindsOf(request.kinds), kLineEnd);
+    if (!out.flush()) {
+        err << "quorel: the report could not be written" << kLineEnd;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace quorel
