@@ -45,13 +45,14 @@ inline std::filesystem::path LogFile(const TLogShape& shape)
 }
 
 // The whole scan by the engine alone, with no windows: the yardstick of the others.
-inline void EngineScan(benchmark::State& state, std::filesystem::path file)
+// With a sink, the chaser's figures are gathered on the way.
+inline void EngineScan(benchmark::State& state, std::filesystem::path file, TRecordSink* sink = nullptr)
 {
     TFixedQslFilter filter;
     TIotaTally tally;
     for (auto _ : state) {
         TConsoleScanHost host;
-        ScanAdifFile(NativeFromPath(file), filter, tally, host);
+        ScanAdifFile(NativeFromPath(file), filter, tally, host, sink);
         if (host.Failed())
             state.SkipWithError("the scan reported an error");
     }

@@ -72,7 +72,7 @@ void RegisterAll()
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine}) {
         const TLogShape shape{layout, TEnding::CrLf, 1000000, 1};
         const std::string name = ShapeName(shape);
-        benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, LogFile(shape))
+        benchmark::RegisterBenchmark(("engine/" + name).c_str(), EngineScan, LogFile(shape), nullptr)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark(("start/" + name).c_str(), StartCommand, LogFile(shape),

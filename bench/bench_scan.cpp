@@ -3,6 +3,8 @@
 
 #include "BenchCommon.h"
 #include "LogGenerator.h"
+#include "chaser/GroupQsos.h"
+#include "chaser/GroupTally.h"
 #include "platform/ByteSource.h"
 #include "platform/LineCounter.h"
 #include "platform/TextReader.h"
@@ -61,6 +63,36 @@ void ReadLines(benchmark::State& state, TLogShape shape)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(file)));
 }
 
+// The scan with the chaser's figures.
+void FiguresScan(benchmark::State& state, std::filesystem::path file)
+{
+    TGroupTally groups;
+    EngineScan(state, file, &groups);
+    state.counters["groups"] = static_cast<double>(groups.Size());
+}
+
+// A group's QSOs read on demand: the group with the most QSOs.
+void GroupQsos(benchmark::State& state, std::filesystem::path file)
+{
+    TFixedQslFilter filter;
+    TIotaTally tally;
+    TGroupTally groups;
+    TConsoleScanHost host;
+    ScanAdifFile(NativeFromPath(file), filter, tally, host, &groups);
+    const TGroup* largest = nullptr;
+    for (const TGroup* group : groups.Sorted())
+        if (!largest || group->qsos > largest->qsos)
+            largest = group;
+    if (!largest) {
+        state.SkipWithError("the log has no group");
+        return;
+    }
+    std::size_t qsos = 0;
+    for (auto _ : state)
+        qsos = ReadGroupQsos(NativeFromPath(file), largest->Reference(), filter).size();
+    state.counters["qsos"] = static_cast<double>(qsos);
+}
+
 // The tally alone: many distinct references against as many repeats of one.
 void Tally(benchmark::State& state, std::vector<std::string> references)
 {
@@ -84,11 +116,15 @@ void RegisterAll()
         ->UseRealTime();
     // The same through a scan of a log of one short record per reference.
     benchmark::RegisterBenchmark("scan/distinct-300000", EngineScan,
-                                 ReferenceLog("distinct-300000", DistinctReferences(kReferences)))
+                                 ReferenceLog("distinct-300000", DistinctReferences(kReferences)), nullptr)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("scan/repeats-300000", EngineScan,
-                                 ReferenceLog("repeats-300000", RepeatedReference(kReferences)))
+                                 ReferenceLog("repeats-300000", RepeatedReference(kReferences)), nullptr)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("figures/distinct-300000", FiguresScan,
+                                 ReferenceLog("distinct-300000", DistinctReferences(kReferences)))
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     const std::vector<std::size_t> sizes = {10000, 100000, 1000000};
@@ -106,7 +142,13 @@ void RegisterAll()
                 benchmark::RegisterBenchmark(("read/" + name).c_str(), ReadLines, shape)
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
-                benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, LogFile(shape))
+                benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, LogFile(shape), nullptr)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+                benchmark::RegisterBenchmark(("figures/" + name).c_str(), FiguresScan, LogFile(shape))
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+                benchmark::RegisterBenchmark(("groupqsos/" + name).c_str(), GroupQsos, LogFile(shape))
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
             }

@@ -15,44 +15,55 @@ bool IsDigit(char c) noexcept
 
 }  // namespace
 
+// Plain loops rather than searches: between two fields and within a tag there are only a
+// few bytes to pass, and a search's call costs more than the loop.
 bool TAdifFieldReader::Next(TAdifField& field)
 {
-    while ((at_ = text_.find('<', at_)) != std::string_view::npos) {
-        const std::size_t start = at_++;
-        const std::size_t close = text_.find_first_of("<>", at_);
-        if (close == std::string_view::npos)
+    const char* const text = text_.data();
+    const std::size_t size = text_.size();
+    for (;;) {
+        while (at_ < size && text[at_] != '<')
+            ++at_;
+        if (at_ == size)
             return false;
-        if (text_[close] == '<') {
-            at_ = close;  // a stray "<": the tag starts at the next one
+        const std::size_t start = at_++;
+        std::size_t colon = at_;
+        while (colon < size && text[colon] != ':' && text[colon] != '>' && text[colon] != '<')
+            ++colon;
+        if (colon == size)
+            return false;
+        if (text[colon] != ':' || colon == start + 1) {
+            at_ = colon + (text[colon] == '>');  // no length (<EOR>), no name, or a stray "<"
             continue;
         }
-        const std::string_view tag = text_.substr(at_, close - at_);  // NAME:LENGTH[:TYPE]
-        at_ = close + 1;
-        const std::size_t colon = tag.find(':');
-        if (colon == 0 || colon == std::string_view::npos)
-            continue;  // no name, or no length: <EOR> and the like
-        const std::string_view rest = tag.substr(colon + 1);
-        const std::size_t typeColon = rest.find(':');
-        const std::string_view length = rest.substr(0, typeColon);
-        if (length.empty() || !std::all_of(length.begin(), length.end(), IsDigit))
-            continue;
-        std::size_t size = 0;
-        for (const char digit : length) {
-            size = 10 * size + static_cast<std::size_t>(digit - '0');
-            if (size > text_.size())
-                break;  // longer than anything the text can hold
+        std::size_t i = colon + 1;
+        std::size_t length = 0;
+        for (; i < size && IsDigit(text[i]); ++i)
+            length = std::min(10 * length + static_cast<std::size_t>(text[i] - '0'), size);
+        const std::size_t lengthEnd = i;
+        std::size_t typeStart = i;
+        if (i < size && text[i] == ':') {
+            typeStart = ++i;
+            while (i < size && text[i] != '>' && text[i] != '<')
+                ++i;
         }
-        field.name = tag.substr(0, colon);
-        field.length = length;
-        field.type = typeColon == std::string_view::npos ? std::string_view() : rest.substr(typeColon + 1);
-        field.value = text_.substr(at_, size);
+        if (i == size)
+            return false;
+        if (text[i] != '>' || lengthEnd == colon + 1) {
+            at_ = i + (text[i] == '>');  // a tag without a length, or a stray "<"
+            continue;
+        }
+        field.name = text_.substr(start + 1, colon - start - 1);
+        field.length = text_.substr(colon + 1, lengthEnd - colon - 1);
+        field.typed = typeStart != lengthEnd;
+        field.type = field.typed ? text_.substr(typeStart, i - typeStart) : std::string_view();
+        at_ = i + 1;
+        field.value = text_.substr(at_, length);
         field.at = start;
         at_ += field.value.size();
         field.written = text_.substr(start, at_ - start);
         return true;
     }
-    at_ = text_.size();
-    return false;
 }
 
 bool NameIs(std::string_view name, std::string_view upper) noexcept

@@ -10,6 +10,7 @@ struct TAdifField {
     std::string_view name;    // as written
     std::string_view length;  // the LENGTH as written
     std::string_view type;    // empty when there is none
+    bool typed = false;       // a type indicator stands, if an empty one
     std::string_view value;   // LENGTH bytes, fewer where the text ends first
     std::size_t at = 0;       // where its "<" stands in the text
     // The field as written, from its "<" to the end of its value.

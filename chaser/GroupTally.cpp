@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 namespace quorel {
@@ -37,6 +38,23 @@ std::array<char, 6> FullTime(std::string_view time) noexcept
     return full;
 }
 
+// Whether a record that confirms by `kinds` surely makes no better claim than `held`,
+// from a glance: a worse kind, or the same kind and a later date (a record whose only
+// QSO_DATE tag stands in another value has no date, and comes later still).
+bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TQso& held) noexcept
+{
+    const int rank = std::countr_zero(kinds);
+    const int heldRank = std::countr_zero(held.confirmedBy);
+    if (rank != heldRank)
+        return rank > heldRank;
+    if (held.date.Empty())
+        return false;
+    if (glance.qsoDateTags == 0)
+        return true;
+    return glance.qsoDateTags == 1 && glance.qsoDate.size() == 8 && held.date.View().size() == 8 &&
+           glance.qsoDate > held.date.View();
+}
+
 }  // namespace
 
 bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
@@ -55,10 +73,20 @@ void TGroupTally::Clear()
     checkListLeftOut_ = 0;
 }
 
+// Most records of a long log change nothing: a group worked before, no credit, a
+// later date than the claim's. A glance at the text tells them, and only the others have
+// their fields read.
 void TGroupTally::RecordScanned(const TScannedRecord& record)
 {
-    const TRecordFields fields = ReadRecordFields(record.text);
-    Check(record, fields);
+    std::optional<TRecordFields> fields;
+    const auto readFields = [&]() -> const TRecordFields& {
+        if (!fields)
+            fields = ReadRecordFields(record.text);
+        return *fields;
+    };
+    // One IOTA tag, and a well-formed reference after it: no field to check.
+    if (record.iotaTags != 1 || !record.continent || CheckIotaValue(record.reference))
+        Check(record, readFields());
     if (!record.continent)
         return;
     const auto [entry, added] = groups_.try_emplace(KeyOf(record.reference));
@@ -69,13 +97,17 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         group.continent = *record.continent;
     }
     ++group.qsos;
-    group.credited = group.credited || GrantsIota(fields.creditGranted);
-    if (record.confirmedBy != 0) {
-        const TQso qso = QsoOf(record, fields);
-        if (!group.confirmed || BetterClaim(qso, group.claim))
-            group.claim = qso;
-        group.confirmed = true;
-    }
+    const TRecordGlance glance = GlanceAt(record.text);
+    if (!group.credited && glance.creditTags > 0)
+        group.credited = GrantsIota(readFields().creditGranted);
+    if (record.confirmedBy == 0)
+        return;
+    if (group.confirmed && CannotBeatClaim(record.confirmedBy, glance, group.claim))
+        return;
+    const TQso qso = QsoOf(record, readFields());
+    if (!group.confirmed || BetterClaim(qso, group.claim))
+        group.claim = qso;
+    group.confirmed = true;
 }
 
 void TGroupTally::Check(const TScannedRecord& record, const TRecordFields& fields)

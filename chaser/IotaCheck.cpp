@@ -37,13 +37,19 @@ std::string_view ProblemText(TIotaProblem problem) noexcept
 
 std::optional<TIotaProblem> CheckIotaField(const TAdifField& field) noexcept
 {
-    if (!field.type.empty())
+    if (field.typed)
         return TIotaProblem::TypeIndicator;
-    if (field.length != "6" || field.value.size() != 6)
+    if (field.length != "6")
         return TIotaProblem::Length;
-    if (!ContinentOf(field.value))
+    return CheckIotaValue(field.value);
+}
+
+std::optional<TIotaProblem> CheckIotaValue(std::string_view value) noexcept
+{
+    if (value.size() != 6)
+        return TIotaProblem::Length;
+    if (!ContinentOf(value))
         return TIotaProblem::Continent;
-    const std::string_view value = field.value;
     if (value[2] != '-' || !std::all_of(value.begin() + 3, value.end(), IsDigit))
         return TIotaProblem::Number;
     return std::nullopt;

@@ -1,34 +1,48 @@
 #include "chaser/RecordFields.h"
 
+#include "platform/Ascii.h"
+#include "platform/ByteBlock.h"
+#include "statistic/Mark.h"
+
+#include <bit>
+#include <cstdint>
+
 namespace quorel {
 
 namespace {
 
-// The place for a field of this name, or none.
+// The place for a field of this name, or none. Most fields of a record are of other
+// names: their length and first letter turn them away before any comparison.
 std::string_view* Slot(TRecordFields& fields, std::string_view name) noexcept
 {
-    struct TSlot {
-        std::string_view name;
-        std::string_view TRecordFields::*member;
+    if (name.empty())
+        return nullptr;
+    std::string_view wanted;
+    std::string_view* slot = nullptr;
+    const auto choose = [&](std::string_view upper, std::string_view& member) {
+        wanted = upper;
+        slot = &member;
     };
-    static constexpr TSlot kSlots[] = {
-        {"CALL", &TRecordFields::call},
-        {"QSO_DATE", &TRecordFields::qsoDate},
-        {"TIME_ON", &TRecordFields::timeOn},
-        {"BAND", &TRecordFields::band},
-        {"FREQ", &TRecordFields::freq},
-        {"MODE", &TRecordFields::mode},
-        {"SUBMODE", &TRecordFields::submode},
-        {"STATION_CALLSIGN", &TRecordFields::stationCallsign},
-        {"QSLRDATE", &TRecordFields::qslReceivedDate},
-        {"LOTW_QSLRDATE", &TRecordFields::lotwReceivedDate},
-        {"EQSL_QSLRDATE", &TRecordFields::eqslReceivedDate},
-        {"CREDIT_GRANTED", &TRecordFields::creditGranted},
-    };
-    for (const TSlot& slot : kSlots)
-        if (NameIs(name, slot.name))
-            return &(fields.*slot.member);
-    return nullptr;
+    switch (name.size() * 256 + static_cast<unsigned char>(AsciiUpper(name.front()))) {
+    case 4 * 256 + 'C': choose("CALL", fields.call); break;
+    case 4 * 256 + 'B': choose("BAND", fields.band); break;
+    case 4 * 256 + 'F': choose("FREQ", fields.freq); break;
+    case 4 * 256 + 'M': choose("MODE", fields.mode); break;
+    case 7 * 256 + 'T': choose("TIME_ON", fields.timeOn); break;
+    case 7 * 256 + 'S': choose("SUBMODE", fields.submode); break;
+    case 8 * 256 + 'Q':
+        if (name.size() > 3 && AsciiUpper(name[3]) == 'L')
+            choose("QSLRDATE", fields.qslReceivedDate);
+        else
+            choose("QSO_DATE", fields.qsoDate);
+        break;
+    case 13 * 256 + 'L': choose("LOTW_QSLRDATE", fields.lotwReceivedDate); break;
+    case 13 * 256 + 'E': choose("EQSL_QSLRDATE", fields.eqslReceivedDate); break;
+    case 14 * 256 + 'C': choose("CREDIT_GRANTED", fields.creditGranted); break;
+    case 16 * 256 + 'S': choose("STATION_CALLSIGN", fields.stationCallsign); break;
+    default: return nullptr;
+    }
+    return NameIs(name, wanted) ? slot : nullptr;
 }
 
 std::string_view Trimmed(std::string_view text) noexcept
@@ -54,6 +68,31 @@ TRecordFields ReadRecordFields(std::string_view text)
         }
     }
     return fields;
+}
+
+TRecordGlance GlanceAt(std::string_view text) noexcept
+{
+    constexpr TMark kQsoDate("<QSO_DATE:");
+    constexpr TMark kCreditGranted("<CREDIT_GRANTED:");
+    TRecordGlance glance;
+    for (std::size_t block = 0; block < text.size(); block += TByteBlock::Size) {
+        const char* const base = text.data() + block;
+        std::uint64_t tags = TByteBlock(base).AnyOf<'<'>() & TByteBlock(base + 1).AnyLetterOf<'c', 'q'>();
+        if (text.size() - block < TByteBlock::Size)
+            tags &= (std::uint64_t(1) << (text.size() - block)) - 1;
+        for (; tags != 0; tags &= tags - 1) {
+            const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(tags));
+            const char* const p = text.data() + at;
+            if (kCreditGranted.At(p, text.size() - at)) {
+                ++glance.creditTags;
+            } else if (kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0) {
+                TAdifFieldReader reader(text.substr(at));
+                if (TAdifField field; reader.Next(field) && field.at == 0)
+                    glance.qsoDate = field.value;
+            }
+        }
+    }
+    return glance;
 }
 
 bool GrantsIota(std::string_view creditGranted) noexcept

@@ -21,6 +21,20 @@ struct TRecordFields {
 
 TRecordFields ReadRecordFields(std::string_view text);
 
+// What a quick look at a record's text finds, without reading its fields by length: how
+// often the tags of QSO_DATE and CREDIT_GRANTED stand in it, in fields or in the values
+// of others, and the value after the first QSO_DATE tag. Enough to know that a record
+// cannot change a group's figures: a record that holds neither tag has neither field,
+// and where one QSO_DATE tag stands, the field, if the record has one, is that one.
+struct TRecordGlance {
+    std::size_t qsoDateTags = 0;
+    std::size_t creditTags = 0;
+    std::string_view qsoDate;
+};
+
+// `text` must be followed by TByteBlock::Size readable bytes.
+TRecordGlance GlanceAt(std::string_view text) noexcept;
+
 // Whether a CREDIT_GRANTED value names the IOTA award: "IOTA", "DXCC,IOTA:CARD&LOTW"
 // and the like, in any letter case.
 bool GrantsIota(std::string_view creditGranted) noexcept;

@@ -21,6 +21,7 @@ bool TTextReader::Fill()
     finderValid_ = false;
     if (holdAt_ != kNoHold && pos_ - holdAt_ > HoldLimit) {
         held_.assign(buffer_.get() + holdAt_, HoldLimit);
+        held_.append(Padding, '\0');
         holdCut_ = true;
         holdAt_ = kNoHold;
     }

@@ -75,12 +75,13 @@ public:
         holdCut_ = false;
     }
     // The text held, up to `to` (a place in the part last handed out, or its end): whole,
-    // or its first HoldLimit bytes when there was more. Valid until the next call of
-    // ReadLinePart or Eof. Empty when nothing is held.
+    // or its first HoldLimit bytes when there was more. Like a line, it is followed by
+    // Padding readable bytes. Valid until the next call of ReadLinePart or Eof. Empty
+    // when nothing is held.
     std::string_view HeldUpTo(const char* to) const noexcept
     {
         if (holdCut_)
-            return held_;
+            return std::string_view(held_).substr(0, HoldLimit);
         if (holdAt_ == kNoHold)
             return {};
         const std::string_view text(buffer_.get() + holdAt_, static_cast<std::size_t>(to - buffer_.get()) - holdAt_);
@@ -132,11 +133,11 @@ private:
     std::size_t pos_ = 0;  // next unread byte
     std::size_t end_ = 0;  // end of the bytes read so far
     bool sourceDone_ = false;
-    bool skipLF_ = false;      // the last line ended in a CR at the end of the buffer
-    std::size_t clearTo_ = 0;  // [pos_, clearTo_) is known to hold no line end
+    bool skipLF_ = false;           // the last line ended in a CR at the end of the buffer
+    std::size_t clearTo_ = 0;       // [pos_, clearTo_) is known to hold no line end
     std::size_t holdAt_ = kNoHold;  // where the held text starts in the buffer
     bool holdCut_ = false;          // the held text grew past HoldLimit: its start is in held_
-    std::string held_;
+    std::string held_;              // and Padding bytes after it
     // Kept from line to line, so that short lines share the classification of a block.
     TByteFinder<TLineEnds> finder_;
     bool finderValid_ = false;

@@ -83,7 +83,7 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
     default:  // 'I'
         if (!kIotaField.At(p, left))
             break;
-        anyIota_ = true;
+        ++iotaTags_;
         if (!iotaFound_ && kIota.At(p, left)) {
             iotaFound_ = true;
             referenceWanted_ = kReferenceSize;
@@ -125,10 +125,11 @@ void TRecordScanner::ExamineRecord(std::string_view text)
     const auto continent = iotaFound_ ? ContinentFromCode(reference.substr(0, 2)) : std::nullopt;
     if (confirmedBy != 0 && continent)
         tally_.AddReference(*continent, reference);
-    if (sink_ && anyIota_)
-        sink_->RecordScanned({text, recordLine_, reference, continent, referenceTagAt_, confirmedBy, lotwReport_});
-    paperFound_ = lotwFound_ = eqslFound_ = iotaFound_ = anyIota_ = false;
-    referenceSize_ = referenceWanted_ = referenceFrom_ = 0;
+    if (sink_ && iotaTags_ > 0)
+        sink_->RecordScanned(
+            {text, recordLine_, reference, continent, referenceTagAt_, iotaTags_, confirmedBy, lotwReport_});
+    paperFound_ = lotwFound_ = eqslFound_ = iotaFound_ = false;
+    referenceSize_ = referenceWanted_ = referenceFrom_ = iotaTags_ = 0;
 }
 
 }  // namespace quorel

@@ -64,7 +64,7 @@ private:
     TRecordSink* sink_ = nullptr;
     std::int64_t line_ = 0;        // the line of the current part
     std::int64_t recordLine_ = 0;  // the line the current record starts on
-    bool anyIota_ = false;         // an IOTA field of any length or type
+    std::size_t iotaTags_ = 0;     // of any length or type
     std::size_t referenceTagAt_ = 0;
 };
 

@@ -15,7 +15,8 @@ enum TConfirmation : unsigned { kByCard = 1, kByLotw = 2, kByEqsl = 4 };
 // A record that holds an IOTA field, as the statistic read it and as the file has it.
 struct TScannedRecord {
     // From the record's first byte to its "<EOR>" (or the file's end), line ends as in the
-    // file: its first TTextReader::HoldLimit bytes when it is longer.
+    // file: its first TTextReader::HoldLimit bytes when it is longer. Followed by
+    // TTextReader::Padding readable bytes.
     std::string_view text;
     std::int64_t line = 0;  // the line it starts on, counted from 1
     // The reference the statistic read, upper case, and its continent: the record counts
@@ -25,6 +26,9 @@ struct TScannedRecord {
     // Where in `text` the "<IOTA:6>" that the statistic read begins; `text.size()` or more
     // when it lies beyond the text.
     std::size_t referenceTagAt = 0;
+    // How many "<IOTA:" tags of any length or type stand in the record, in its fields or
+    // in the values of others: at least one.
+    std::size_t iotaTags = 0;
     // The switched-on kinds that confirm it (TConfirmation bits): the statistic counted
     // it when these are set and the continent is.
     unsigned confirmedBy = 0;

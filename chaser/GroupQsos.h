@@ -1,0 +1,18 @@
+#pragma once
+
+#include "chaser/Qso.h"
+#include "statistic/QslFilter.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorel {
+
+// Every QSO of one group (an upper-case reference), worked or confirmed, in the order of
+// the file: a second reading of the log for that group alone, so that a scan keeps no
+// QSO but the claim. Failures of the file are thrown as the scan throws them; a file
+// without a header has no QSOs.
+std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslFilter& filter);
+
+}  // namespace quorel
