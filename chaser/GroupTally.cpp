@@ -12,11 +12,13 @@ namespace quorel {
 
 namespace {
 
+// A reference's bytes, and its length above them: "OC-1" at the file's end is not
+// "OC-1" followed by two NUL bytes.
 std::uint64_t KeyOf(std::string_view reference) noexcept
 {
     std::uint64_t key = 0;
-    std::memcpy(&key, reference.data(), std::min(reference.size(), sizeof key));
-    return key;
+    std::memcpy(&key, reference.data(), std::min<std::size_t>(reference.size(), 6));
+    return key | std::uint64_t(reference.size()) << 56;
 }
 
 // Where a place in a record's text lies in the file: the record's line plus the line ends
@@ -92,8 +94,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     const auto [entry, added] = groups_.try_emplace(KeyOf(record.reference));
     TGroup& group = entry->second;
     if (added) {
-        std::copy_n(record.reference.begin(), std::min(record.reference.size(), group.reference.size()),
-                    group.reference.begin());
+        group.reference = TShortText<6>(record.reference);
         group.continent = *record.continent;
     }
     ++group.qsos;
@@ -112,8 +113,10 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
 
 void TGroupTally::Check(const TScannedRecord& record, const TRecordFields& fields)
 {
-    for (std::size_t i = 0; i < fields.iotaCount; ++i) {
-        const TAdifField& field = fields.iota[i];
+    TAdifFieldReader reader(record.text);
+    for (TAdifField field; reader.Next(field);) {
+        if (!NameIs(field.name, "IOTA"))
+            continue;
         const auto problem = CheckIotaField(field);
         if (!problem)
             continue;
@@ -146,7 +149,7 @@ std::vector<const TGroup*> TGroupTally::Sorted() const
 
 const TGroup* TGroupTally::Find(std::string_view reference) const
 {
-    if (reference.size() != 6)
+    if (reference.size() > 6)
         return nullptr;
     const auto found = groups_.find(KeyOf(reference));
     return found == groups_.end() ? nullptr : &found->second;

@@ -19,14 +19,14 @@ enum class TGroupStatus { Credited, Confirmed, Needed };
 
 // An IOTA group as the log has it.
 struct TGroup {
-    std::array<char, 6> reference{};
+    TShortText<6> reference;  // shorter where the file ended within it
     TContinent continent = TContinent::AF;
     std::uint32_t qsos = 0;  // records with its reference, confirmed or not
     bool confirmed = false;  // by the statistic's rule and switches
     bool credited = false;   // a record's CREDIT_GRANTED names IOTA
     TQso claim;              // the QSO to submit, when confirmed
 
-    std::string_view Reference() const noexcept { return {reference.data(), reference.size()}; }
+    std::string_view Reference() const noexcept { return reference.View(); }
     TGroupStatus Status() const noexcept
     {
         return credited ? TGroupStatus::Credited : confirmed ? TGroupStatus::Confirmed : TGroupStatus::Needed;

@@ -59,14 +59,9 @@ TRecordFields ReadRecordFields(std::string_view text)
 {
     TRecordFields fields;
     TAdifFieldReader reader(text);
-    for (TAdifField field; reader.Next(field);) {
-        if (NameIs(field.name, "IOTA")) {
-            if (fields.iotaCount < fields.iota.size())
-                fields.iota[fields.iotaCount++] = field;
-        } else if (std::string_view* slot = Slot(fields, field.name); slot && slot->data() == nullptr) {
+    for (TAdifField field; reader.Next(field);)
+        if (std::string_view* slot = Slot(fields, field.name); slot && slot->data() == nullptr)
             *slot = field.value;
-        }
-    }
     return fields;
 }
 

@@ -2,7 +2,6 @@
 
 #include "chaser/AdifFields.h"
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -13,10 +12,6 @@ struct TRecordFields {
     std::string_view call, qsoDate, timeOn, band, freq, mode, submode, stationCallsign;
     std::string_view qslReceivedDate, lotwReceivedDate, eqslReceivedDate;
     std::string_view creditGranted;
-    // Its IOTA fields, in order; a record with more than this has no more read.
-    static constexpr std::size_t MostIotaFields = 4;
-    std::array<TAdifField, MostIotaFields> iota;
-    std::size_t iotaCount = 0;
 };
 
 TRecordFields ReadRecordFields(std::string_view text);

@@ -1,0 +1,245 @@
+#include "chaser/GroupTally.h"
+#include "statistic/AdifScan.h"
+#include "statistic/ConsoleScanHost.h"
+#include "tests/support/NaiveChaser.h"
+#include "tests/support/ReportFigures.h"
+#include "tests/support/TempDir.h"
+
+#include "platform/TextReader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace quorel {
+namespace {
+
+using test::TNaiveCheck;
+using test::TNaiveFigures;
+using test::TNaiveGroup;
+using test::TNaiveSwitches;
+
+constexpr TNaiveSwitches kAll{true, true, true};
+constexpr TNaiveSwitches kPaperOnly{true, false, false};
+constexpr TNaiveSwitches kLotwOnly{false, true, false};
+
+struct TCase {
+    std::string name;
+    std::string log;
+    TNaiveSwitches switches;
+    TNaiveFigures expected;
+};
+
+// Each case's log: the report's figures, and the model's, are what the case expects.
+TEST(GroupTally, HandMadeLogsGiveTheirFigures)
+{
+    const std::string header = "made by hand <EOH>\r\n";
+    const std::vector<TCase> cases = {
+        {"a card before LoTW before eQSL, whatever the date",
+         header + "<CALL:1>A<QSO_DATE:8>20200101<IOTA:6>EU-005<EQSL_QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>B<QSO_DATE:8>20210101<IOTA:6>EU-005<LOTW_QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>C<QSO_DATE:8>20220101<IOTA:6>EU-005<QSL_RCVD:1>Y<LOTW_QSL_RCVD:1>Y<EOR>\r\n",
+         kAll,
+         {{{"EU-005", "EU", "confirmed", 3, "C", "20220101", "", "", "", "card+lotw"}}, {}}},
+        {"only the kinds switched on choose",
+         header + "<CALL:1>A<QSO_DATE:8>20200101<IOTA:6>EU-005<EQSL_QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>B<QSO_DATE:8>20210101<IOTA:6>EU-005<LOTW_QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>C<QSO_DATE:8>20220101<IOTA:6>EU-005<QSL_RCVD:1>Y<LOTW_QSL_RCVD:1>Y<EOR>\r\n",
+         kLotwOnly,
+         {{{"EU-005", "EU", "confirmed", 3, "B", "20210101", "", "", "", "lotw"}}, {}}},
+        {"ties: the earlier date, then time (HHMM as HHMM00), then the file's order; no date last",
+         header + "<CALL:1>A<IOTA:6>AS-007<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>B<QSO_DATE:8>20200102<TIME_ON:4>0000<IOTA:6>AS-007<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>C<QSO_DATE:8>20200101<TIME_ON:4>1200<IOTA:6>AS-007<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>D<QSO_DATE:8>20200101<TIME_ON:6>115959<IOTA:6>AS-007<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>E<QSO_DATE:8>20200101<TIME_ON:6>115959<IOTA:6>AS-007<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>F<QSO_DATE:8>20200101<TIME_ON:4>1159<IOTA:6>AS-007<EOR>\r\n",
+         kAll,
+         {{{"AS-007", "AS", "confirmed", 6, "D", "20200101", "115959", "", "", "card"}}, {}}},
+        {"CREDIT_GRANTED names IOTA in any of its forms, confirmed or not",
+         header + "<IOTA:6>AF-001<CREDIT_GRANTED:4>IOTA<EOR>\r\n"
+                  "<CALL:2>K1<IOTA:6>AF-002<CREDIT_GRANTED:19>DXCC,iota:CARD&LOTW<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:2>K2<IOTA:6>AF-003<CREDIT_GRANTED:18>DXCC,IOTA_X:LOTW<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<IOTA:6>AF-004<EOR>\r\n"
+                  "<IOTA:6>AF-004<CREDIT_GRANTED:10>WAS, IOTA <EOR>\r\n"
+                  "<IOTA:6>AF-005<COMMENT:20><CREDIT_GRANTED:4>IOTA<EOR>\r\n",
+         kAll,
+         {{{"AF-001", "AF", "credited", 1, "", "", "", "", "", ""},
+           {"AF-002", "AF", "credited", 1, "K1", "", "", "", "", "card"},
+           {"AF-003", "AF", "confirmed", 1, "K2", "", "", "", "", "card"},
+           {"AF-004", "AF", "credited", 2, "", "", "", "", "", ""},
+           {"AF-005", "AF", "needed", 1, "", "", "", "", "", ""}},
+          {}}},
+        {"in LoTW's own report QSL_RCVD is a LoTW match",
+         "<PROGRAMID:4>LoTW <EOH>\n<CALL:2>K3<IOTA:6>NA-001<QSL_RCVD:1>Y<QSLRDATE:8>20200101<EOR>\n",
+         kPaperOnly,
+         {{{"NA-001", "NA", "needed", 1, "", "", "", "", "", ""}}, {}}},
+        {"in LoTW's own report QSL_RCVD counts under LoTW",
+         "<PROGRAMID:4>LoTW <EOH>\n<CALL:2>K3<IOTA:6>NA-001<QSL_RCVD:1>Y<QSLRDATE:8>20200101<EOR>\n",
+         kLotwOnly,
+         {{{"NA-001", "NA", "confirmed", 1, "K3", "", "", "", "", "lotw"}}, {}}},
+        {"every reason to check an IOTA field, with its line",
+         header + "<CALL:2>G1<QSO_DATE:8>20200101<IOTA:6:S>EU-005<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:2>G2<IOTA:5>EU-05<EOR>\r\n"
+                  "<IOTA:6>XX-001<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<IOTA:6>EU-0A5<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<IOTA:6>EU 005<EOR>\r\n"
+                  "<IOTA:4>eu 5<EOR>\r\n"
+                  "<CALL:2>G3\r\n<QSO_DATE:8>20200102\r\n<IOTA:5>EU005\r\n<EOR>\r\n",
+         kAll,
+         {{{"EU 005", "EU", "needed", 1, "", "", "", "", "", ""},
+           {"EU-0A5", "EU", "confirmed", 1, "", "", "", "", "", "card"}},
+          {{2, "G1", "20200101", "<IOTA:6:S>EU-005", "type indicator", false, "EU-005"},
+           {3, "G2", "", "<IOTA:5>EU-05", "length", false, "EU-005"},
+           {4, "", "", "<IOTA:6>XX-001", "no continent", false, ""},
+           {5, "", "", "<IOTA:6>EU-0A5", "not a number", true, ""},
+           {6, "", "", "<IOTA:6>EU 005", "not a number", true, "EU-005"},
+           {7, "", "", "<IOTA:4>eu 5", "length", false, "EU-005"},
+           {10, "G3", "20200102", "<IOTA:5>EU005", "length", false, "EU-005"}}}},
+        {"fields in any order, by their lengths: a value may hold a tag",
+         header +
+             "<COMMENT:10><CALL:2>XX<IOTA:6>OC-001<QSL_RCVD:1>Y<call:4>VK9X<BAND:3>40M<Qso_Date:8>20190301<EOR>\r\n",
+         kAll,
+         {{{"OC-001", "OC", "confirmed", 1, "VK9X", "20190301", "", "40M", "", "card"}}, {}}},
+        {"a QSO_DATE tag in another value hides neither the date nor its absence",
+         header + "<CALL:1>A<QSO_DATE:8>20200101<IOTA:6>EU-005<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>B<COMMENT:20><QSO_DATE:8>20300101<QSO_DATE:8>20190101<IOTA:6>EU-005<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>C<COMMENT:20><QSO_DATE:8>20000101<IOTA:6>EU-005<QSL_RCVD:1>Y<EOR>\r\n",
+         kAll,
+         {{{"EU-005", "EU", "confirmed", 3, "B", "20190101", "", "", "", "card"}}, {}}},
+        {"the band from FREQ when BAND is missing, SUBMODE before MODE",
+         header + "<CALL:2>K4<IOTA:6>NA-002<FREQ:6>14.074<MODE:3>SSB<SUBMODE:3>USB<QSL_RCVD:1>Y<EOR>\r\n",
+         kAll,
+         {{{"NA-002", "NA", "confirmed", 1, "K4", "", "", "20m", "USB", "card"}}, {}}},
+        {"worked in one record, confirmed in another",
+         header + "<CALL:2>X1<IOTA:6>SA-001<EOR>\r\n<CALL:2>X2<IOTA:6>SA-001<LOTW_QSL_RCVD:1>Y<EOR>\r\n",
+         kAll,
+         {{{"SA-001", "SA", "confirmed", 2, "X2", "", "", "", "", "lotw"}}, {}}},
+    };
+    test::TTempDir dir;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(test::ReportFigures(dir.Write("case.adi", c.log), c.switches).groups, c.expected.groups);
+        EXPECT_EQ(test::ReportFigures(dir.Write("case.adi", c.log), c.switches).checks, c.expected.checks);
+        const TNaiveFigures model = test::NaiveFigures(c.log, c.switches);
+        EXPECT_EQ(model.groups, c.expected.groups) << "the model";
+        EXPECT_EQ(model.checks, c.expected.checks) << "the model";
+    }
+}
+
+TNaiveFigures FiguresOf(const TGroupTally& groups)
+{
+    TNaiveFigures figures;
+    for (const TGroup* group : groups.Sorted()) {
+        TNaiveGroup row;
+        row.reference = group->Reference();
+        row.continent = ContinentCode(group->continent);
+        row.qsos = group->qsos;
+        row.status = group->Status() == TGroupStatus::Credited    ? "credited"
+                     : group->Status() == TGroupStatus::Confirmed ? "confirmed"
+                                                                  : "needed";
+        if (group->confirmed) {
+            const TQso& claim = group->claim;
+            row.call = claim.call.View();
+            row.date = claim.date.View();
+            row.time = claim.time.View();
+            row.band = claim.band.View();
+            row.mode = claim.mode.View();
+            for (const auto& [kind, name] : {std::pair{kByCard, "card+"}, {kByLotw, "lotw+"}, {kByEqsl, "eqsl+"}})
+                if (claim.confirmedBy & kind)
+                    row.confirmedBy += name;
+            row.confirmedBy.pop_back();
+        }
+        figures.groups.push_back(row);
+    }
+    for (const TCheckEntry& entry : groups.CheckList())
+        figures.checks.push_back({entry.line, std::string(entry.call.View()), std::string(entry.date.View()),
+                                  std::string(entry.field.View()), std::string(ProblemText(entry.problem)),
+                                  entry.counted, std::string(entry.probable.View())});
+    return figures;
+}
+
+TFixedQslFilter Filter(TNaiveSwitches switches)
+{
+    TFixedQslFilter filter;
+    filter.paper = switches.paper;
+    filter.lotw = switches.lotw;
+    filter.eqsl = switches.eqsl;
+    return filter;
+}
+
+// Random logs built from the pieces that matter, read in buffers of every size: the
+// engine agrees with the model, and its confirmed groups are the statistic's count.
+TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
+{
+    const std::vector<std::string> pieces = {"<EOR>",
+                                             "<eor>",
+                                             "<QSL_RCVD:1>Y",
+                                             "<LOTW_QSL_RCVD:1>Y",
+                                             "<EQSL_QSL_RCVD:1>Y",
+                                             "<IOTA:6>",
+                                             "<iota:6>EU-005",
+                                             "<IOTA:6>EU-005",
+                                             "<IOTA:6>OC-001",
+                                             "<IOTA:6>eu 005",
+                                             "<IOTA:6:S>EU-005",
+                                             "<IOTA:5>EU-05",
+                                             "<IOTA:6>XX-001",
+                                             "EU-005",
+                                             "OC-1",
+                                             "<CALL:4>K1AB",
+                                             "<call:2>W1",
+                                             "<QSO_DATE:8>20200101",
+                                             "<QSO_DATE:8>20190505",
+                                             "<qso_date:8>",
+                                             "<TIME_ON:4>1200",
+                                             "<TIME_ON:6>115959",
+                                             "<BAND:3>20M",
+                                             "<FREQ:5>7.074",
+                                             "<MODE:2>CW",
+                                             "<SUBMODE:3>USB",
+                                             "<CREDIT_GRANTED:4>IOTA",
+                                             "<CREDIT_GRANTED:9>DXCC,IOTA",
+                                             "<CREDIT_GRANTED:",
+                                             "<COMMENT:9>",
+                                             "<COMMENT:20><QSO_DATE:8>20300101",
+                                             "<COMMENT:26><CREDIT_GRANTED:4>IOTA",
+                                             "<QSLRDATE:8>20200202",
+                                             "<LOTW_QSLRDATE:8>20200303",
+                                             "<STATION_CALLSIGN:3>G4X",
+                                             "\r\n",
+                                             "\n",
+                                             "\r",
+                                             " ",
+                                             "<",
+                                             ">",
+                                             ":",
+                                             "\xe9",
+                                             std::string(1, '\0'),
+                                             std::string(70, 'x')};
+    std::mt19937 random(5);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1), count(0, 80);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = round % 5 == 0 ? "<PROGRAMID:4>LoTW <EOH>\n" : "<ADIF_VER:5>3.1.4 <eoh>\r\n";
+        for (std::size_t n = count(random); n > 0; --n)
+            text += pieces[pick(random)];
+        const TNaiveSwitches switches{random() % 2 == 0, random() % 2 == 0, random() % 2 == 0};
+        SCOPED_TRACE(::testing::PrintToString(text));
+
+        const std::size_t longestPart = round % 3 ? 64 + round % 53 : std::size_t(1) << 20;
+        TTextReader reader(std::make_unique<TMemoryByteSource>(text), 1 + round % 97, longestPart);
+        TIotaTally tally;
+        TGroupTally groups;
+        TConsoleScanHost host;
+        ScanAdifText(reader, Filter(switches), tally, host, &groups);
+        const TNaiveFigures expected = test::NaiveFigures(text, switches);
+        const TNaiveFigures figures = FiguresOf(groups);
+        ASSERT_EQ(figures.groups, expected.groups);
+        ASSERT_EQ(figures.checks, expected.checks);
+        for (const TContinent c : AllContinents)
+            ASSERT_EQ(groups.Counts(c).confirmed, tally.Count(c));
+    }
+}
+
+}  // namespace
+}  // namespace quorel

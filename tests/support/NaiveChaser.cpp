@@ -1,0 +1,263 @@
+#include "tests/support/NaiveChaser.h"
+
+#include "chaser/Band.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <regex>
+#include <tuple>
+
+namespace quorel::test {
+
+namespace {
+
+std::string Upper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+    return s;
+}
+
+std::size_t FindNoCase(const std::string& text, const std::string& upperMark, std::size_t from = 0)
+{
+    return Upper(text).find(upperMark, from);
+}
+
+struct TField {
+    std::string name;  // upper case
+    std::string lengthText;
+    bool typed = false;
+    std::string value, written;
+    std::size_t at = 0;
+};
+
+std::vector<TField> Fields(const std::string& record)
+{
+    static const std::regex kTag("<([^<>:]+):([0-9]+)(:[^<>]*)?>");
+    std::vector<TField> fields;
+    std::smatch match;
+    for (auto from = record.cbegin(); std::regex_search(from, record.cend(), match, kTag);) {
+        TField field;
+        field.name = Upper(match[1]);
+        field.lengthText = match[2];
+        field.typed = match[3].matched;
+        field.at = static_cast<std::size_t>(match[0].first - record.cbegin());
+        const std::size_t valueAt = field.at + static_cast<std::size_t>(match.length(0));
+        std::size_t length = 0;
+        for (const char digit : field.lengthText)
+            length = std::min<std::size_t>(length * 10 + static_cast<std::size_t>(digit - '0'), record.size());
+        field.value = record.substr(valueAt, length);
+        field.written = record.substr(field.at, valueAt + field.value.size() - field.at);
+        fields.push_back(field);
+        from = record.cbegin() + static_cast<std::ptrdiff_t>(valueAt + field.value.size());
+    }
+    return fields;
+}
+
+std::string First(const std::vector<TField>& fields, const std::string& name)
+{
+    for (const TField& field : fields)
+        if (field.name == name)
+            return field.value;
+    return {};
+}
+
+const std::vector<std::string> kCodes{"AF", "AN", "AS", "EU", "NA", "OC", "SA"};
+
+bool IsContinent(const std::string& code)
+{
+    return std::find(kCodes.begin(), kCodes.end(), code) != kCodes.end();
+}
+
+std::string Probable(const std::string& value)
+{
+    static const std::regex kPlain("^ *([A-Za-z]{2})[- ]*([0-9]{1,3}) *$");
+    std::smatch match;
+    if (!std::regex_match(value, match, kPlain) || !IsContinent(Upper(match[1])))
+        return {};
+    return Upper(match[1]) + "-" + std::string(3 - match.length(2), '0') + std::string(match[2]);
+}
+
+std::string Reason(const TField& field)
+{
+    static const std::regex kWellFormed("^[A-Za-z]{2}-[0-9]{3}$");
+    if (field.typed)
+        return "type indicator";
+    if (field.lengthText != "6" || field.value.size() != 6)
+        return "length";
+    if (!IsContinent(Upper(field.value.substr(0, 2))))
+        return "no continent";
+    return std::regex_match(field.value, kWellFormed) ? "" : "not a number";
+}
+
+bool GrantsIota(const std::string& credits)
+{
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = credits.find(',', start);
+        std::string credit = credits.substr(start, comma - start);
+        credit = credit.substr(0, credit.find(':'));
+        credit.erase(0, credit.find_first_not_of(' '));
+        credit.erase(credit.find_last_not_of(' ') + 1);
+        if (Upper(credit) == "IOTA")
+            return true;
+        if (comma == std::string::npos)
+            return false;
+        start = comma + 1;
+    }
+}
+
+struct TRecord {
+    std::string text;
+    std::int64_t line = 0;       // of its first byte
+    std::size_t fileOffset = 0;  // of its first byte
+};
+
+// The line of each byte offset: 1 plus the line ends before it.
+std::int64_t LineOf(std::string_view bytes, std::size_t offset)
+{
+    std::int64_t line = 1;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
+struct TClaim {
+    int rank = 0;
+    std::string date, time;
+    std::size_t order = 0;
+    std::string call, band, mode, confirmedBy;
+};
+
+std::string Cut(const std::string& text, std::size_t size)
+{
+    return text.substr(0, size);
+}
+
+}  // namespace
+
+TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
+{
+    TNaiveFigures figures;
+    bytes = bytes.substr(0, bytes.find('\x1a'));
+    const std::string all(bytes);
+    // The header: up to the end of the first line that holds <EOH>.
+    const std::size_t eoh = FindNoCase(all, "<EOH>");
+    if (eoh == std::string::npos)
+        return figures;
+    std::size_t start = all.find_first_of("\r\n", eoh);
+    start = start == std::string::npos ? all.size() : start + (all.compare(start, 2, "\r\n") == 0 ? 2 : 1);
+    bool lotwReport = false;
+    for (const std::string& line : NaiveLines(all.substr(0, start))) {
+        const std::string upper = Upper(line);
+        const std::size_t end = upper.find("<EOH>");
+        static const std::regex kLotw("<PROGRAMID:0{0,3}4(:[^>])?>LOTW");
+        lotwReport = lotwReport || std::regex_search(upper.substr(0, end), kLotw);
+    }
+
+    std::vector<TRecord> records;
+    const std::string upperAll = Upper(all);
+    for (std::size_t from = start; from < all.size() || records.empty();) {
+        const std::size_t end = upperAll.find("<EOR>", from);
+        const std::size_t to = end == std::string::npos ? all.size() : end + 5;
+        records.push_back({all.substr(from, to - from), LineOf(bytes, from), from});
+        from = to;
+        if (end == std::string::npos)
+            break;
+    }
+
+    std::map<std::string, TNaiveGroup> groups;
+    std::map<std::string, TClaim> claims;
+    for (std::size_t order = 0; order < records.size(); ++order) {
+        const TRecord& record = records[order];
+        const std::string upper = Upper(record.text);
+        if (upper.find("<IOTA:") == std::string::npos)
+            continue;
+        const std::vector<TField> fields = Fields(record.text);
+        // The statistic's reading: the six characters after the first <IOTA:6>, a line end
+        // read as one space.
+        const std::size_t mark = upper.find("<IOTA:6>");
+        std::string reference;
+        if (mark != std::string::npos) {
+            std::string rest = std::regex_replace(upper.substr(mark + 8), std::regex("\r\n|\r|\n"), " ");
+            reference = rest.substr(0, 6);
+        }
+        const bool worked = mark != std::string::npos && IsContinent(reference.substr(0, 2));
+
+        for (const TField& field : fields) {
+            if (field.name != "IOTA")
+                continue;
+            const std::string reason = Reason(field);
+            if (reason.empty())
+                continue;
+            figures.checks.push_back({LineOf(bytes, record.fileOffset + field.at), Cut(First(fields, "CALL"), 15),
+                                      Cut(First(fields, "QSO_DATE"), 8), Cut(field.written, 40), reason,
+                                      worked && field.at == mark, Probable(field.value)});
+        }
+        if (!worked)
+            continue;
+
+        const auto has = [&](const char* m) { return upper.find(m) != std::string::npos; };
+        const bool card = !lotwReport && switches.paper && has("<QSL_RCVD:1>Y");
+        const bool lotw = switches.lotw && (has("<LOTW_QSL_RCVD:1>Y") || (lotwReport && has("<QSL_RCVD:1>Y")));
+        const bool eqsl = switches.eqsl && has("<EQSL_QSL_RCVD:1>Y");
+        TNaiveGroup& group = groups[reference];
+        group.reference = reference;
+        group.continent = reference.substr(0, 2);
+        ++group.qsos;
+        if (GrantsIota(First(fields, "CREDIT_GRANTED")))
+            group.status = "credited";
+        if (!(card || lotw || eqsl))
+            continue;
+        if (group.status != "credited")
+            group.status = "confirmed";
+        TClaim claim;
+        claim.rank = card ? 0 : lotw ? 1 : 2;
+        claim.date = First(fields, "QSO_DATE");
+        claim.time = First(fields, "TIME_ON");
+        claim.order = order;
+        claim.call = First(fields, "CALL");
+        const std::string band = First(fields, "BAND");
+        claim.band = band.empty() ? std::string(BandOfFrequency(First(fields, "FREQ"))) : band;
+        const std::string submode = First(fields, "SUBMODE");
+        claim.mode = submode.empty() ? First(fields, "MODE") : submode;
+        claim.confirmedBy = std::string(card ? "card+" : "") + (lotw ? "lotw+" : "") + (eqsl ? "eqsl+" : "");
+        claim.confirmedBy.pop_back();
+        const auto key = [](const TClaim& c) {
+            return std::make_tuple(c.rank, c.date.empty(), Cut(c.date, 8), (Cut(c.time, 6) + "000000").substr(0, 6),
+                                   c.order);
+        };
+        const auto held = claims.find(reference);
+        if (held == claims.end() || key(claim) < key(held->second))
+            claims[reference] = claim;
+    }
+    for (auto& [reference, group] : groups) {
+        if (group.status.empty())
+            group.status = "needed";
+        if (const auto claim = claims.find(reference); claim != claims.end()) {
+            group.call = Cut(claim->second.call, 15);
+            group.date = Cut(claim->second.date, 8);
+            group.time = Cut(claim->second.time, 6);
+            group.band = Cut(claim->second.band, 7);
+            group.mode = Cut(claim->second.mode, 15);
+            group.confirmedBy = claim->second.confirmedBy;
+        }
+        figures.groups.push_back(group);
+    }
+    return figures;
+}
+
+void PrintTo(const TNaiveGroup& g, std::ostream* out)
+{
+    *out << g.reference << " " << g.continent << " " << g.status << " " << g.qsos << " [" << g.call << " " << g.date
+         << " " << g.time << " " << g.band << " " << g.mode << " " << g.confirmedBy << "]";
+}
+
+void PrintTo(const TNaiveCheck& c, std::ostream* out)
+{
+    *out << c.line << " [" << c.call << " " << c.date << "] " << c.field << " " << c.reason
+         << (c.counted ? " counted " : " not counted ") << c.probable;
+}
+
+}  // namespace quorel::test

@@ -1,0 +1,46 @@
+#pragma once
+
+// A plain model of the chaser's figures, written from the rules rather than for speed:
+// cut the bytes into records after the header, read the statistic's reference and marks
+// from each record's text, its fields with a regular expression, and decide each group
+// and its claim by sorting. It keeps every value whole and every IOTA field of a record;
+// the engine cuts values to fixed lengths, which the model applies only when it reports.
+
+#include "tests/support/NaiveScan.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorel::test {
+
+struct TNaiveGroup {
+    std::string reference, continent, status;  // status: credited, confirmed or needed
+    std::size_t qsos = 0;
+    // The claim, empty for a group without one; confirmedBy as "card+lotw".
+    std::string call, date, time, band, mode, confirmedBy;
+    bool operator==(const TNaiveGroup&) const = default;
+};
+
+struct TNaiveCheck {
+    std::int64_t line = 0;
+    std::string call, date, field, reason;
+    bool counted = false;
+    std::string probable;
+    bool operator==(const TNaiveCheck&) const = default;
+};
+
+struct TNaiveFigures {
+    std::vector<TNaiveGroup> groups;  // in the order of references
+    std::vector<TNaiveCheck> checks;  // in the order of the file
+};
+
+TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches = {});
+
+// For test messages.
+void PrintTo(const TNaiveGroup& group, std::ostream* out);
+void PrintTo(const TNaiveCheck& check, std::ostream* out);
+
+}  // namespace quorel::test
