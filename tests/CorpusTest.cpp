@@ -1,10 +1,12 @@
 // Real logs written by other programs, read from the shared samples folder when it is
 // there (they hold other stations' data, so they are never copied into the project).
 
+#include "chaser/GroupTally.h"
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/NaiveScan.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/ReportFigures.h"
 #include "tests/support/TallyItems.h"
 #include "tests/support/TempDir.h"
 
@@ -99,6 +101,36 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
                 const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
                 EXPECT_EQ(test::Items(tally, c), std::vector<std::string>(want.begin(), want.end()));
             }
+        }
+    }
+}
+
+// The chaser's figures, as `quorel --report` gives them, against the model; and the
+// groups it calls confirmed are the statistic's count on every continent.
+TEST_F(Corpus, EveryReportAgreesWithTheModelForAnySwitches)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+        if (entry.path().extension() != ".adi" || entry.path().filename() == kHeaderless)
+            continue;
+        const std::string bytes = test::ReadBytes(entry.path());
+        for (int mask = 0; mask < 8; ++mask) {
+            const test::TNaiveSwitches switches{(mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0};
+            SCOPED_TRACE(entry.path().filename().string() + " switches " + std::to_string(mask));
+            const test::TNaiveFigures figures = test::ReportFigures(entry.path(), switches);
+            const test::TNaiveFigures expected = test::AsShown(test::NaiveFigures(bytes, switches));
+            EXPECT_EQ(figures.groups, expected.groups);
+            EXPECT_EQ(figures.checks, expected.checks);
+
+            TFixedQslFilter filter;
+            filter.paper = switches.paper;
+            filter.lotw = switches.lotw;
+            filter.eqsl = switches.eqsl;
+            TIotaTally tally;
+            TGroupTally groups;
+            test::TRecordingHost host;
+            ScanAdifFile(entry.path().string(), filter, tally, host, &groups);
+            for (const TContinent c : AllContinents)
+                EXPECT_EQ(groups.Counts(c).confirmed, tally.Count(c)) << ContinentName(c);
         }
     }
 }

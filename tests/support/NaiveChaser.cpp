@@ -113,15 +113,23 @@ struct TRecord {
     std::size_t fileOffset = 0;  // of its first byte
 };
 
-// The line of each byte offset: 1 plus the line ends before it.
-std::int64_t LineOf(std::string_view bytes, std::size_t offset)
-{
-    std::int64_t line = 1;
-    for (std::size_t i = 0; i < offset; ++i)
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
-            ++line;
-    return line;
-}
+// The line of a byte offset: 1 plus the line ends before it.
+class TLines {
+public:
+    explicit TLines(std::string_view bytes)
+    {
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+                ends_.push_back(i);
+    }
+    std::int64_t Of(std::size_t offset) const
+    {
+        return 1 + (std::lower_bound(ends_.begin(), ends_.end(), offset) - ends_.begin());
+    }
+
+private:
+    std::vector<std::size_t> ends_;
+};
 
 struct TClaim {
     int rank = 0;
@@ -156,12 +164,13 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
         lotwReport = lotwReport || std::regex_search(upper.substr(0, end), kLotw);
     }
 
+    const TLines lines(bytes);
     std::vector<TRecord> records;
     const std::string upperAll = Upper(all);
     for (std::size_t from = start; from < all.size() || records.empty();) {
         const std::size_t end = upperAll.find("<EOR>", from);
         const std::size_t to = end == std::string::npos ? all.size() : end + 5;
-        records.push_back({all.substr(from, to - from), LineOf(bytes, from), from});
+        records.push_back({all.substr(from, to - from), lines.Of(from), from});
         from = to;
         if (end == std::string::npos)
             break;
@@ -191,7 +200,7 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
             const std::string reason = Reason(field);
             if (reason.empty())
                 continue;
-            figures.checks.push_back({LineOf(bytes, record.fileOffset + field.at), Cut(First(fields, "CALL"), 15),
+            figures.checks.push_back({lines.Of(record.fileOffset + field.at), Cut(First(fields, "CALL"), 15),
                                       Cut(First(fields, "QSO_DATE"), 8), Cut(field.written, 40), reason,
                                       worked && field.at == mark, Probable(field.value)});
         }
