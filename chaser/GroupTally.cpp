@@ -21,17 +21,6 @@ std::uint64_t KeyOf(std::string_view reference) noexcept
     return key | std::uint64_t(reference.size()) << 56;
 }
 
-// Where a place in a record's text lies in the file: the record's line plus the line ends
-// before it (CR, LF or CR LF, each one).
-std::int64_t LineAt(const TScannedRecord& record, std::size_t at) noexcept
-{
-    std::int64_t line = record.line;
-    for (std::size_t i = 0; i < at; ++i)
-        if (record.text[i] == '\n' || (record.text[i] == '\r' && (i + 1 >= at || record.text[i + 1] != '\n')))
-            ++line;
-    return line;
-}
-
 // A time of HHMM as HHMM00, so that it compares with HHMMSS.
 std::array<char, 6> FullTime(std::string_view time) noexcept
 {

@@ -11,7 +11,7 @@ namespace quorel {
 
 // What the chaser is shown of a QSO, cut to sane lengths.
 struct TQso {
-    std::int64_t line = 0;  // where its record starts in the file
+    std::int64_t line = 0;  // of the file, where its record's first field stands
     TShortText<15> call;
     TShortText<8> date;   // QSO_DATE, YYYYMMDD
     TShortText<6> time;   // TIME_ON, HHMM or HHMMSS
@@ -24,6 +24,9 @@ struct TQso {
 };
 
 TQso QsoOf(const TScannedRecord& record, const TRecordFields& fields);
+
+// The line of the file that a place in a record's text lies on.
+std::int64_t LineAt(const TScannedRecord& record, std::size_t at) noexcept;
 
 // The kinds of confirmation in order of rank: card, LoTW, eQSL.
 inline constexpr std::array<TConfirmation, 3> kConfirmations{kByCard, kByLotw, kByEqsl};

@@ -31,7 +31,7 @@ std::string_view* Slot(TRecordFields& fields, std::string_view name) noexcept
     case 7 * 256 + 'T': choose("TIME_ON", fields.timeOn); break;
     case 7 * 256 + 'S': choose("SUBMODE", fields.submode); break;
     case 8 * 256 + 'Q':
-        if (name.size() > 3 && AsciiUpper(name[3]) == 'L')
+        if (AsciiUpper(name[2]) == 'L')
             choose("QSLRDATE", fields.qslReceivedDate);
         else
             choose("QSO_DATE", fields.qsoDate);

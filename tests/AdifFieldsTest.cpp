@@ -1,0 +1,93 @@
+#include "chaser/AdifFields.h"
+#include "chaser/Band.h"
+#include "chaser/IotaCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorel {
+namespace {
+
+// Each field as NAME|LENGTH|TYPE|VALUE@AT, a type indicator without a type as "TYPE" ":".
+std::vector<std::string> Fields(std::string_view text)
+{
+    std::vector<std::string> fields;
+    TAdifFieldReader reader(text);
+    for (TAdifField f; reader.Next(f);)
+        fields.push_back(std::string(f.name) + "|" + std::string(f.length) + "|" + (f.typed ? ":" : "") +
+                         std::string(f.type) + "|" + std::string(f.value) + "@" + std::to_string(f.at));
+    return fields;
+}
+
+TEST(AdifFields, ReadByTheirLengths)
+{
+    struct TCase {
+        std::string text;
+        std::vector<std::string> fields;
+    };
+    const TCase cases[] = {
+        {"<CALL:4>K1AB <band:3>20M<EOR>", {"CALL|4||K1AB@0", "band|3||20M@13"}},
+        {"<COMMENT:9>a <b:1>c> <CALL:2>W1", {"COMMENT|9||a <b:1>c>@0", "CALL|2||W1@21"}},
+        {"<IOTA:6:S>EU-005<X:0:>", {"IOTA|6|:S|EU-005@0", "X|0|:|@16"}},
+        {"<NOTES:7>a\r\nb<C:1>x", {"NOTES|7||a\r\nb<C:@0"}},  // line ends count
+        {"<CALL:10>K1", {"CALL|10||K1@0"}},                   // cut where the text ends
+        {"<CALL:99999999999999999999>K1", {"CALL|99999999999999999999||K1@0"}},
+        {"<< <CALL:2>W1", {"CALL|2||W1@3"}},                        // a "<" that starts no tag
+        {"<EOR><:2>xx<A:>y<A:x>z<A:1:T<B:1>q<C:1", {"B|1||q@28"}},  // no name, no length, no end
+        {"", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        EXPECT_EQ(Fields(c.text), c.fields);
+    }
+    EXPECT_TRUE(NameIs("Credit_Granted", "CREDIT_GRANTED"));
+    EXPECT_FALSE(NameIs("CALLS", "CALL"));
+}
+
+TEST(AdifFields, IotaFieldsAreCheckedAndTheirMeaningFound)
+{
+    struct TCase {
+        std::string text;
+        std::optional<TIotaProblem> problem;
+        std::string probable;
+    };
+    const TCase cases[] = {
+        {"<IOTA:6>EU-005", std::nullopt, "EU-005"},
+        {"<iota:6>oc-001", std::nullopt, "OC-001"},
+        {"<IOTA:6:S>EU-005", TIotaProblem::TypeIndicator, "EU-005"},
+        {"<IOTA:06>EU-005", TIotaProblem::Length, "EU-005"},
+        {"<IOTA:5>EU-05", TIotaProblem::Length, "EU-005"},
+        {"<IOTA:5>EU005", TIotaProblem::Length, "EU-005"},
+        {"<IOTA:4>EU-5", TIotaProblem::Length, "EU-005"},
+        {"<IOTA:4>eu 5", TIotaProblem::Length, "EU-005"},
+        {"<IOTA:6>XX-001", TIotaProblem::Continent, ""},
+        {"<IOTA:6>EU-0A5", TIotaProblem::Number, ""},
+        {"<IOTA:6>EU 005", TIotaProblem::Number, "EU-005"},
+        {"<IOTA:7>EU-0050", TIotaProblem::Length, ""},
+        {"<IOTA:4>none", TIotaProblem::Length, ""},
+        {"<IOTA:6>EU-00", TIotaProblem::Length, "EU-000"},  // cut by the end of the text
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        TAdifFieldReader reader(c.text);
+        TAdifField field;
+        ASSERT_TRUE(reader.Next(field));
+        EXPECT_EQ(CheckIotaField(field), c.problem);
+        EXPECT_EQ(ProbableReference(field.value), c.probable);
+    }
+}
+
+TEST(AdifFields, FrequenciesFallInTheirBands)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"14.074", "20m"},   {" 7.0", "40m"},    {"1.8", "160m"}, {"50.313", "6m"}, {"432.1", "70cm"},
+        {"0.1375", "2190m"}, {"10489.5", "3cm"}, {"14.5", ""},    {"abc", ""},      {"", ""},
+    };
+    for (const auto& [megahertz, band] : cases)
+        EXPECT_EQ(BandOfFrequency(megahertz), band) << megahertz;
+}
+
+}  // namespace
+}  // namespace quorel
