@@ -13,12 +13,6 @@ namespace quorel {
 
 namespace {
 
-#ifdef _WIN32
-constexpr std::string_view kLineEnd = "\r\n";
-#else
-constexpr std::string_view kLineEnd = "\n";
-#endif
-
 unsigned KindsOf(const TQslFilter& filter)
 {
     return (filter.Paper() ? kByCard : 0u) | (filter.Lotw() ? kByLotw : 0u) | (filter.Eqsl() ? kByEqsl : 0u);
@@ -34,14 +28,14 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
     try {
         ScanAdifFile(request.log, request.kinds, tally, host, &groups);
     } catch (const Exception& e) {
-        err << e.what() << kLineEnd;
+        err << e.what() << kReportLineEnd;
         return 1;
     } catch (const std::bad_alloc&) {
-        err << "Out of memory" << kLineEnd;
+        err << "Out of memory" << kReportLineEnd;
         return 1;
     }
     if (host.Failed()) {
-        err << host.Error() << kLineEnd;
+        err << host.Error() << kReportLineEnd;
         return 1;
     }
     if (request.csv && request.checkList)
@@ -49,11 +43,11 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
     else if (request.csv)
         WriteGroupsCsv(out, groups);
     else if (request.checkList)
-        WriteCheckList(out, groups, kLineEnd);
+        WriteCheckList(out, groups, kReportLineEnd);
     else
-        WriteReport(out, groups, request.log, KindsOf(request.kinds), kLineEnd);
+        WriteReport(out, groups, request.log, KindsOf(request.kinds), kReportLineEnd);
     if (!out.flush()) {
-        err << "quorel: the report could not be written" << kLineEnd;
+        err << "quorel: the report could not be written" << kReportLineEnd;
         return 1;
     }
     return 0;

@@ -4,8 +4,17 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace quorel {
+
+// Lines of the report for reading, and of its messages, end as the system's text files'
+// lines do; CSV lines end in CR LF everywhere.
+#ifdef _WIN32
+inline constexpr std::string_view kReportLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kReportLineEnd = "\n";
+#endif
 
 // What `quorel --report` was asked for.
 struct TReportRequest {

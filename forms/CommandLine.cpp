@@ -126,11 +126,11 @@ TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken)
             return {TCommandLine::TAction::Help, {}, {}, {}};
         } else if (!optionsEnded && argument == "--version") {
             return {TCommandLine::TAction::Version, {}, {}, {}};
-        } else if (!qtOptionsTaken) {
-            continue;  // Qt's own options and their values are still among them
         } else if (!optionsEnded && (argument == "--csv" || argument == "--check" || argument == "--kinds" ||
                                      argument.starts_with("--kinds="))) {
             return Refuse(std::string(argument.substr(0, argument.find('='))) + " is an option of --report");
+        } else if (!qtOptionsTaken) {
+            continue;  // Qt's own options and their values are still among them
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return Refuse("unknown option '" + std::string(argument) + "'");
         } else if (!line.log.empty()) {

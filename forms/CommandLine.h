@@ -18,7 +18,8 @@ struct TCommandLine {
 
 // Reads the arguments after the program's name. Until QApplication has taken its own
 // options (-platform, --style ...) and their values out of the list, only --help,
-// --version and --report are looked for, so that they answer without a display;
+// --version, --report and the report's options are looked for, so that they answer
+// without a display;
 // afterwards any option left is unknown. A command line with --report is read whole
 // at once: it never gets to Qt.
 TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken);

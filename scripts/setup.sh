@@ -13,6 +13,7 @@ packages=(
   g++-mingw-w64-x86-64-posix # the Windows program, built by scripts/windows.sh
   xvfb openbox xdotool x11-utils # the program in a real window, on a virtual display
   dpkg-dev desktop-file-utils appstream shared-mime-info # the Debian package and its checks
+  python3-minimal            # reads the report's CSV as spreadsheet scripts do
   "$@"                       # whatever the calling script needs besides
 )
 

@@ -58,6 +58,53 @@ TEST(CommandLine, BeforeQtOnlyHelpAndVersionCount)
     EXPECT_EQ(Parse({"--", "--help"}, false).action, TAction::Run);
 }
 
+// A report is asked for with everything it needs, in any order, before Qt or after it.
+TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
+{
+    struct TCase {
+        std::vector<std::string> arguments;
+        TAction action;
+        std::string log;
+        bool paper = true, lotw = true, eqsl = false, csv = false, checkList = false;
+    };
+    const TCase cases[] = {
+        {{"--report", "log.adi"}, TAction::Report, "log.adi"},
+        {{"log.adi", "--report", "--csv", "--kinds", "eqsl"}, TAction::Report, "log.adi", false, false, true, true},
+        {{"--kinds=paper,eqsl", "--check", "--report", "--", "-odd.adi"},
+         TAction::Report,
+         "-odd.adi",
+         true,
+         false,
+         true,
+         false,
+         true},
+        {{"--report", "log.adi", "--version"}, TAction::Version, ""},
+        {{"--report"}, TAction::Refuse, ""},
+        {{"--report", "--kinds", "paper,,lotw", "log.adi"}, TAction::Refuse, ""},
+        {{"--report", "--kinds", "cards", "log.adi"}, TAction::Refuse, ""},
+        {{"--report", "log.adi", "--kinds"}, TAction::Refuse, ""},
+        {{"--report", "a.adi", "b.adi"}, TAction::Refuse, ""},
+        {{"--report", "-platform", "offscreen", "log.adi"}, TAction::Refuse, ""},  // never gets to Qt
+        {{"--csv", "log.adi"}, TAction::Refuse, ""},
+        {{"log.adi", "--kinds=lotw"}, TAction::Refuse, ""},
+    };
+    for (const auto& c : cases)
+        for (const bool qtOptionsTaken : {false, true}) {
+            SCOPED_TRACE(::testing::PrintToString(c.arguments));
+            const TCommandLine line = Parse(c.arguments, qtOptionsTaken);
+            EXPECT_EQ(line.action, c.action);
+            EXPECT_EQ(line.problem.empty(), c.action != TAction::Refuse);
+            if (c.action != TAction::Report)
+                continue;
+            EXPECT_EQ(line.report.log, c.log);
+            EXPECT_EQ(line.report.kinds.paper, c.paper);
+            EXPECT_EQ(line.report.kinds.lotw, c.lotw);
+            EXPECT_EQ(line.report.kinds.eqsl, c.eqsl);
+            EXPECT_EQ(line.report.csv, c.csv);
+            EXPECT_EQ(line.report.checkList, c.checkList);
+        }
+}
+
 TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus)
 {
     struct TCase {
@@ -69,6 +116,10 @@ TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus)
         {{"--version"}, 0, std::string("Quorel ") + kVersion + "\n", ""},
         {{"--help"}, 0, "Usage: quorel [LOG]\n", ""},
         {{"--bogus"}, 2, "", "quorel: unknown option '--bogus'\nTry 'quorel --help' for more information.\n"},
+        {{"--report", "/no/such/log.adi"},
+         1,
+         "",
+         std::string("Cannot open file /no/such/log.adi") + std::string(kReportLineEnd)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front());
