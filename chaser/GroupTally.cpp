@@ -57,9 +57,30 @@ bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
     return rank(candidate) < rank(held);
 }
 
+std::size_t TGroupTally::Slot(std::uint64_t key) const noexcept
+{
+    const std::size_t mask = index_.size() - 1;
+    // Fibonacci hashing spreads the bytes of a reference over the whole table.
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (index_[slot] != 0 && KeyOf(At(index_[slot] - 1).Reference()) != key)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void TGroupTally::GrowIndex()
+{
+    std::vector<std::uint32_t> old = std::move(index_);
+    index_.assign(std::max<std::size_t>(1024, 2 * old.size()), 0);
+    for (const std::uint32_t entry : old)
+        if (entry != 0)
+            index_[Slot(KeyOf(At(entry - 1).Reference()))] = entry;
+}
+
 void TGroupTally::Clear()
 {
-    groups_.clear();
+    chunks_.clear();
+    size_ = 0;
+    index_.clear();
     checkList_.clear();
     checkListLeftOut_ = 0;
 }
@@ -80,12 +101,17 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         Check(record, readFields());
     if (!record.continent)
         return;
-    const auto [entry, added] = groups_.try_emplace(KeyOf(record.reference));
-    TGroup& group = entry->second;
-    if (added) {
-        group.reference = TShortText<6>(record.reference);
-        group.continent = *record.continent;
+    const std::uint64_t key = KeyOf(record.reference);
+    if (4 * (size_ + 1) > 3 * index_.size())
+        GrowIndex();
+    const std::size_t slot = Slot(key);
+    if (index_[slot] == 0) {
+        if (size_ % kChunk == 0)
+            chunks_.push_back(std::make_unique<TGroup[]>(kChunk));
+        At(size_).reference = TShortText<6>(record.reference);
+        index_[slot] = static_cast<std::uint32_t>(++size_);
     }
+    TGroup& group = At(index_[slot] - 1);
     ++group.qsos;
     const TRecordGlance glance = GlanceAt(record.text);
     if (!group.credited && glance.creditTags > 0)
@@ -115,7 +141,7 @@ void TGroupTally::Check(const TScannedRecord& record, const TRecordFields& field
         }
         TCheckEntry entry;
         entry.line = LineAt(record, field.at);
-        entry.call = TShortText<15>(fields.call);
+        entry.call = TShortText<13>(fields.call);
         entry.date = TShortText<8>(fields.qsoDate);
         entry.field = TShortText<40>(field.written);
         entry.problem = *problem;
@@ -128,9 +154,9 @@ void TGroupTally::Check(const TScannedRecord& record, const TRecordFields& field
 std::vector<const TGroup*> TGroupTally::Sorted() const
 {
     std::vector<const TGroup*> sorted;
-    sorted.reserve(groups_.size());
-    for (const auto& [key, group] : groups_)
-        sorted.push_back(&group);
+    sorted.reserve(size_);
+    for (std::size_t i = 0; i < size_; ++i)
+        sorted.push_back(&At(i));
     std::sort(sorted.begin(), sorted.end(),
               [](const TGroup* a, const TGroup* b) { return ReferenceLess(a->Reference(), b->Reference()); });
     return sorted;
@@ -138,17 +164,18 @@ std::vector<const TGroup*> TGroupTally::Sorted() const
 
 const TGroup* TGroupTally::Find(std::string_view reference) const
 {
-    if (reference.size() > 6)
+    if (reference.size() > 6 || index_.empty())
         return nullptr;
-    const auto found = groups_.find(KeyOf(reference));
-    return found == groups_.end() ? nullptr : &found->second;
+    const std::uint32_t entry = index_[Slot(KeyOf(reference))];
+    return entry == 0 ? nullptr : &At(entry - 1);
 }
 
 TGroupCounts TGroupTally::Counts(TContinent continent) const
 {
     TGroupCounts counts;
-    for (const auto& [key, group] : groups_) {
-        if (group.continent != continent)
+    for (std::size_t i = 0; i < size_; ++i) {
+        const TGroup& group = At(i);
+        if (group.Continent() != continent)
             continue;
         ++counts.worked;
         counts.confirmed += group.confirmed;

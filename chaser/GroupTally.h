@@ -9,8 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quorel {
@@ -19,14 +19,15 @@ enum class TGroupStatus { Credited, Confirmed, Needed };
 
 // An IOTA group as the log has it.
 struct TGroup {
+    TQso claim;               // the QSO to submit, when confirmed
+    std::uint32_t qsos = 0;   // records with its reference, confirmed or not
     TShortText<6> reference;  // shorter where the file ended within it
-    TContinent continent = TContinent::AF;
-    std::uint32_t qsos = 0;  // records with its reference, confirmed or not
-    bool confirmed = false;  // by the statistic's rule and switches
-    bool credited = false;   // a record's CREDIT_GRANTED names IOTA
-    TQso claim;              // the QSO to submit, when confirmed
+    bool confirmed = false;   // by the statistic's rule and switches
+    bool credited = false;    // a record's CREDIT_GRANTED names IOTA
 
     std::string_view Reference() const noexcept { return reference.View(); }
+    // A group is made for a reference that begins with a continent's code.
+    TContinent Continent() const noexcept { return *ContinentFromCode(Reference().substr(0, 2)); }
     TGroupStatus Status() const noexcept
     {
         return credited ? TGroupStatus::Credited : confirmed ? TGroupStatus::Confirmed : TGroupStatus::Needed;
@@ -42,7 +43,7 @@ struct TGroupCounts {
 // An IOTA field that is no well-formed reference.
 struct TCheckEntry {
     std::int64_t line = 0;
-    TShortText<15> call;
+    TShortText<13> call;
     TShortText<8> date;
     TShortText<40> field;  // as written
     TIotaProblem problem = TIotaProblem::Length;
@@ -60,7 +61,7 @@ public:
     void Clear();
     void RecordScanned(const TScannedRecord& record) override;
 
-    std::size_t Size() const noexcept { return groups_.size(); }
+    std::size_t Size() const noexcept { return size_; }
     // The groups in the order of their references.
     std::vector<const TGroup*> Sorted() const;
     // The group of an upper-case reference, or null.
@@ -75,7 +76,20 @@ public:
 private:
     void Check(const TScannedRecord& record, const TRecordFields& fields);
 
-    std::unordered_map<std::uint64_t, TGroup> groups_;
+    TGroup& At(std::size_t index) { return chunks_[index / kChunk][index % kChunk]; }
+    const TGroup& At(std::size_t index) const { return chunks_[index / kChunk][index % kChunk]; }
+    // The place in the index where the group of `key` is, or where it would go.
+    std::size_t Slot(std::uint64_t key) const noexcept;
+    void GrowIndex();
+
+    // The groups, in chunks that never move: growing costs no copy of them all, nor twice
+    // their memory for a moment.
+    static constexpr std::size_t kChunk = 4096;
+    std::vector<std::unique_ptr<TGroup[]>> chunks_;
+    std::size_t size_ = 0;
+    // An open hash of the groups by reference: a group's number plus 1, or 0 for none.
+    // Kept at most three quarters full.
+    std::vector<std::uint32_t> index_;
     std::vector<TCheckEntry> checkList_;
     std::size_t checkListLeftOut_ = 0;
 };

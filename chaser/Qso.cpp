@@ -20,23 +20,36 @@ TQso QsoOf(const TScannedRecord& record, const TRecordFields& fields)
     TQso qso;
     // A record starts just after the one before it, often on that one's last line.
     qso.line = LineAt(record, record.text.find('<'));
-    qso.call = TShortText<15>(fields.call);
+    qso.call = TShortText<13>(fields.call);
     qso.date = TShortText<8>(fields.qsoDate);
     qso.time = TShortText<6>(fields.timeOn);
-    qso.band = TShortText<7>(fields.band.empty() ? BandOfFrequency(fields.freq) : fields.band);
+    qso.band = TShortText<6>(fields.band.empty() ? BandOfFrequency(fields.freq) : fields.band);
     qso.mode = TShortText<15>(fields.submode.empty() ? fields.mode : fields.submode);
-    qso.stationCallsign = TShortText<15>(fields.stationCallsign);
-    qso.confirmedBy = record.confirmedBy;
+    qso.stationCallsign = TShortText<13>(fields.stationCallsign);
+    qso.confirmedBy = static_cast<std::uint8_t>(record.confirmedBy);
     // LoTW's own report gives the date of a match as QSLRDATE.
     if (record.lotwReport) {
         qso.received[1] =
-            TShortText<8>(fields.lotwReceivedDate.empty() ? fields.qslReceivedDate : fields.lotwReceivedDate);
+            DateNumber(fields.lotwReceivedDate.empty() ? fields.qslReceivedDate : fields.lotwReceivedDate);
     } else {
-        qso.received[0] = TShortText<8>(fields.qslReceivedDate);
-        qso.received[1] = TShortText<8>(fields.lotwReceivedDate);
+        qso.received[0] = DateNumber(fields.qslReceivedDate);
+        qso.received[1] = DateNumber(fields.lotwReceivedDate);
     }
-    qso.received[2] = TShortText<8>(fields.eqslReceivedDate);
+    qso.received[2] = DateNumber(fields.eqslReceivedDate);
     return qso;
+}
+
+std::uint32_t DateNumber(std::string_view date) noexcept
+{
+    if (date.size() != 8)
+        return 0;
+    std::uint32_t number = 0;
+    for (const char digit : date) {
+        if (digit < '0' || digit > '9')
+            return 0;
+        number = 10 * number + static_cast<std::uint32_t>(digit - '0');
+    }
+    return number;
 }
 
 }  // namespace quorel

@@ -72,27 +72,38 @@ std::string ConfirmedBy(const TQso& qso, bool forCsv)
         if (!text.empty())
             text += forCsv ? "+" : ", ";
         text += KindName(kConfirmations[k], forCsv);
-        if (!forCsv && !qso.received[k].Empty())
-            text += " " + ShownDate(qso.received[k].View());
+        if (!forCsv && qso.received[k] != 0)
+            text += " " + ShownDate(std::to_string(qso.received[k]));
     }
     return text;
 }
 
 // Columns padded to their widest cell, numbers to the right; the last column unpadded.
-void WriteTable(std::ostream& out, const std::vector<TRow>& rows, const std::vector<bool>& rightAligned,
+// Rows are made twice, once for the widths and once to be written, rather than kept: a
+// log of junk may have hundreds of thousands of groups.
+template <class MakeRow>
+void WriteTable(std::ostream& out, std::size_t rows, MakeRow&& makeRow, const std::vector<bool>& rightAligned,
                 std::string_view eol)
 {
     std::vector<std::size_t> widths(rightAligned.size(), 0);
-    for (const TRow& row : rows)
+    for (std::size_t r = 0; r < rows; ++r) {
+        const TRow row = makeRow(r);
         for (std::size_t c = 0; c < row.size(); ++c)
             widths[c] = std::max(widths[c], row[c].size());
-    for (const TRow& row : rows) {
-        std::string line;
+    }
+    std::string line;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const TRow row = makeRow(r);
+        line.clear();
         for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string padding(widths[c] - row[c].size(), ' ');
+            const std::size_t padding = widths[c] - row[c].size();
             if (c > 0)
                 line += "  ";
-            line += rightAligned[c] ? padding + row[c] : c + 1 < row.size() ? row[c] + padding : row[c];
+            if (rightAligned[c])
+                line.append(padding, ' ');
+            line += row[c];
+            if (!rightAligned[c] && c + 1 < row.size())
+                line.append(padding, ' ');
         }
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << eol;
@@ -158,29 +169,40 @@ void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view 
                  std::string_view eol)
 {
     out << "IOTA groups of " << Shown(log) << ", confirmed by " << KindsText(kinds) << eol << eol;
-    std::vector<TRow> counts{{"Continent", "Worked", "Confirmed", "Credited", "QSL needed"}};
-    for (const TContinent c : AllContinents)
-        counts.push_back(CountsRow(std::string(ContinentName(c)), groups.Counts(c)));
-    counts.push_back(CountsRow("Total", groups.Total()));
-    WriteTable(out, counts, {false, true, true, true, true}, eol);
+    const TRow countsHeader{"Continent", "Worked", "Confirmed", "Credited", "QSL needed"};
+    WriteTable(
+        out, AllContinents.size() + 2,
+        [&](std::size_t r) {
+            if (r == 0)
+                return countsHeader;
+            if (r <= AllContinents.size())
+                return CountsRow(std::string(ContinentName(AllContinents[r - 1])), groups.Counts(AllContinents[r - 1]));
+            return CountsRow("Total", groups.Total());
+        },
+        {false, true, true, true, true}, eol);
     out << eol;
 
-    std::vector<TRow> rows{
-        {"Reference", "Continent", "Status", "QSOs", "Call", "Date", "Time", "Band", "Mode", "Confirmed by"}};
-    for (const TGroup* group : groups.Sorted()) {
-        TRow row{Shown(group->Reference()), std::string(ContinentCode(group->continent)),
-                 StatusText(group->Status(), false), std::to_string(group->qsos)};
-        if (group->confirmed) {
-            const TQso& claim = group->claim;
+    const std::vector<const TGroup*> sorted = groups.Sorted();
+    const TRow groupsHeader{"Reference", "Continent", "Status", "QSOs", "Call",
+                            "Date",      "Time",      "Band",   "Mode", "Confirmed by"};
+    const auto groupRow = [&](std::size_t r) {
+        if (r == 0)
+            return groupsHeader;
+        const TGroup& group = *sorted[r - 1];
+        TRow row{Shown(group.Reference()), std::string(ContinentCode(group.Continent())),
+                 StatusText(group.Status(), false), std::to_string(group.qsos)};
+        if (group.confirmed) {
+            const TQso& claim = group.claim;
             row.insert(row.end(), {Shown(claim.call.View()), ShownDate(claim.date.View()), ShownTime(claim.time.View()),
                                    Shown(claim.band.View()), Shown(claim.mode.View()), ConfirmedBy(claim, false)});
         }
-        rows.push_back(std::move(row));
-    }
-    if (rows.size() == 1)
+        return row;
+    };
+    if (sorted.empty())
         out << "No IOTA group worked." << eol;
     else
-        WriteTable(out, rows, {false, false, false, true, false, false, false, false, false, false}, eol);
+        WriteTable(out, sorted.size() + 1, groupRow,
+                   {false, false, false, true, false, false, false, false, false, false}, eol);
     out << eol;
     WriteCheckList(out, groups, eol);
 }
@@ -192,10 +214,11 @@ void WriteCheckList(std::ostream& out, const TGroupTally& groups, std::string_vi
         return;
     }
     out << "IOTA fields to check" << eol;
-    std::vector<TRow> rows{{"Line", "Call", "Date", "Field", "Reason", "Counted", "Probable"}};
-    for (const TCheckEntry& entry : groups.CheckList())
-        rows.push_back(CheckRow(entry, false));
-    WriteTable(out, rows, {true, false, false, false, false, false, false}, eol);
+    const TRow header{"Line", "Call", "Date", "Field", "Reason", "Counted", "Probable"};
+    WriteTable(
+        out, groups.CheckList().size() + 1,
+        [&](std::size_t r) { return r == 0 ? header : CheckRow(groups.CheckList()[r - 1], false); },
+        {true, false, false, false, false, false, false}, eol);
     if (groups.CheckListLeftOut() > 0)
         out << "... and " << groups.CheckListLeftOut() << " more, not listed." << eol;
 }
@@ -205,7 +228,7 @@ void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups)
     WriteCsvRow(out, {"reference", "continent", "status", "qsos", "call", "qso_date", "time_on", "band", "mode",
                       "confirmed_by"});
     for (const TGroup* group : groups.Sorted()) {
-        TRow row{std::string(group->Reference()), std::string(ContinentCode(group->continent)),
+        TRow row{std::string(group->Reference()), std::string(ContinentCode(group->Continent())),
                  StatusText(group->Status(), true), std::to_string(group->qsos)};
         if (group->confirmed) {
             const TQso& claim = group->claim;

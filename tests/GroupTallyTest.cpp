@@ -133,7 +133,7 @@ TNaiveFigures FiguresOf(const TGroupTally& groups)
     for (const TGroup* group : groups.Sorted()) {
         TNaiveGroup row;
         row.reference = group->Reference();
-        row.continent = ContinentCode(group->continent);
+        row.continent = ContinentCode(group->Continent());
         row.qsos = group->qsos;
         row.status = group->Status() == TGroupStatus::Credited    ? "credited"
                      : group->Status() == TGroupStatus::Confirmed ? "confirmed"

@@ -200,7 +200,7 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
             const std::string reason = Reason(field);
             if (reason.empty())
                 continue;
-            figures.checks.push_back({lines.Of(record.fileOffset + field.at), Cut(First(fields, "CALL"), 15),
+            figures.checks.push_back({lines.Of(record.fileOffset + field.at), Cut(First(fields, "CALL"), 13),
                                       Cut(First(fields, "QSO_DATE"), 8), Cut(field.written, 40), reason,
                                       worked && field.at == mark, Probable(field.value)});
         }
@@ -245,10 +245,10 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
         if (group.status.empty())
             group.status = "needed";
         if (const auto claim = claims.find(reference); claim != claims.end()) {
-            group.call = Cut(claim->second.call, 15);
+            group.call = Cut(claim->second.call, 13);
             group.date = Cut(claim->second.date, 8);
             group.time = Cut(claim->second.time, 6);
-            group.band = Cut(claim->second.band, 7);
+            group.band = Cut(claim->second.band, 6);
             group.mode = Cut(claim->second.mode, 15);
             group.confirmedBy = claim->second.confirmedBy;
         }
