@@ -3,10 +3,23 @@
 #include "platform/Ascii.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quorel {
 
 namespace {
+
+// The bytes that end a tag's name (':', '>', '<') or its type ('>', '<'), looked up
+// rather than compared one by one.
+struct TStops {
+    std::array<bool, 256> name{}, type{};
+    constexpr TStops()
+    {
+        name[':'] = name['>'] = name['<'] = true;
+        type['>'] = type['<'] = true;
+    }
+};
+constexpr TStops kStops;
 
 bool IsDigit(char c) noexcept
 {
@@ -28,7 +41,7 @@ bool TAdifFieldReader::Next(TAdifField& field)
             return false;
         const std::size_t start = at_++;
         std::size_t colon = at_;
-        while (colon < size && text[colon] != ':' && text[colon] != '>' && text[colon] != '<')
+        while (colon < size && !kStops.name[static_cast<unsigned char>(text[colon])])
             ++colon;
         if (colon == size)
             return false;
@@ -38,13 +51,14 @@ bool TAdifFieldReader::Next(TAdifField& field)
         }
         std::size_t i = colon + 1;
         std::size_t length = 0;
+        // More digits than a text can need are read as a length past its end.
         for (; i < size && IsDigit(text[i]); ++i)
-            length = std::min(10 * length + static_cast<std::size_t>(text[i] - '0'), size);
+            length = length < size ? 10 * length + static_cast<std::size_t>(text[i] - '0') : size;
         const std::size_t lengthEnd = i;
         std::size_t typeStart = i;
         if (i < size && text[i] == ':') {
             typeStart = ++i;
-            while (i < size && text[i] != '>' && text[i] != '<')
+            while (i < size && !kStops.type[static_cast<unsigned char>(text[i])])
                 ++i;
         }
         if (i == size)
@@ -58,7 +72,7 @@ bool TAdifFieldReader::Next(TAdifField& field)
         field.typed = typeStart != lengthEnd;
         field.type = field.typed ? text_.substr(typeStart, i - typeStart) : std::string_view();
         at_ = i + 1;
-        field.value = text_.substr(at_, length);
+        field.value = text_.substr(at_, std::min(length, size - at_));
         field.at = start;
         at_ += field.value.size();
         field.written = text_.substr(start, at_ - start);
