@@ -60,8 +60,9 @@ bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
 std::size_t TGroupTally::Slot(std::uint64_t key) const noexcept
 {
     const std::size_t mask = index_.size() - 1;
-    // Fibonacci hashing spreads the bytes of a reference over the whole table.
-    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    // Fibonacci hashing: the top bits of the product depend on every byte of the key.
+    const int bits = std::countr_zero(index_.size());
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     while (index_[slot] != 0 && KeyOf(At(index_[slot] - 1).Reference()) != key)
         slot = (slot + 1) & mask;
     return slot;

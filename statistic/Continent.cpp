@@ -37,10 +37,19 @@ std::string_view ContinentName(TContinent c) noexcept
 
 std::optional<TContinent> ContinentFromCode(std::string_view code) noexcept
 {
-    for (const TContinent c : AllContinents)
-        if (Row(c).code == code)
-            return c;
-    return std::nullopt;
+    // A scan asks this for every record with a reference: one switch, not seven compares.
+    if (code.size() != 2)
+        return std::nullopt;
+    switch (static_cast<unsigned char>(code[0]) << 8 | static_cast<unsigned char>(code[1])) {
+    case 'A' << 8 | 'F': return TContinent::AF;
+    case 'A' << 8 | 'N': return TContinent::AN;
+    case 'A' << 8 | 'S': return TContinent::AS;
+    case 'E' << 8 | 'U': return TContinent::EU;
+    case 'N' << 8 | 'A': return TContinent::NA;
+    case 'O' << 8 | 'C': return TContinent::OC;
+    case 'S' << 8 | 'A': return TContinent::SA;
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace quorel

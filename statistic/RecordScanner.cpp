@@ -122,7 +122,8 @@ void TRecordScanner::ExamineRecord(std::string_view text)
             confirmedBy |= kByEqsl;
     }
     const std::string_view reference(reference_.data(), referenceSize_);
-    const auto continent = iotaFound_ ? ContinentFromCode(reference.substr(0, 2)) : std::nullopt;
+    const auto continent =
+        iotaFound_ && (confirmedBy != 0 || sink_) ? ContinentFromCode(reference.substr(0, 2)) : std::nullopt;
     if (confirmedBy != 0 && continent)
         tally_.AddReference(*continent, reference);
     if (sink_ && iotaTags_ > 0)

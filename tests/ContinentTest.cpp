@@ -14,7 +14,9 @@ TEST(Continent, CodesMatchExactlyAndNumberTheControls)
 {
     EXPECT_EQ(ContinentFromCode("EU"), TContinent::EU);
     EXPECT_EQ(ContinentFromCode("SA"), TContinent::SA);
-    for (const char* other : {"eu", "Eu", "XX", "E", "", "EUR"})
+    for (const TContinent c : AllContinents)
+        EXPECT_EQ(ContinentFromCode(ContinentCode(c)), c);
+    for (const char* other : {"eu", "Eu", "XX", "E", "", "EUR", "A\xC6"})
         EXPECT_EQ(ContinentFromCode(other), std::nullopt) << other;
     Strings names;
     for (const TContinent c : AllContinents)
