@@ -77,10 +77,40 @@ void TGroupTally::GrowIndex()
             index_[Slot(KeyOf(At(entry - 1).Reference()))] = entry;
 }
 
+// A well-formed reference's place among all of them, or none.
+std::optional<std::size_t> WellFormedPlace(std::string_view reference) noexcept
+{
+    if (reference.size() != 6 || reference[2] != '-')
+        return std::nullopt;
+    std::size_t number = 0;
+    for (const char digit : reference.substr(3)) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = 10 * number + static_cast<std::size_t>(digit - '0');
+    }
+    const auto continent = ContinentFromCode(reference.substr(0, 2));
+    if (!continent)
+        return std::nullopt;
+    return static_cast<std::size_t>(ContinentNumber(*continent) - 1) * 1000 + number;
+}
+
+std::uint32_t& TGroupTally::EntryOf(std::string_view reference)
+{
+    if (const auto place = WellFormedPlace(reference)) {
+        if (wellFormed_.empty())
+            wellFormed_.assign(AllContinents.size() * 1000, 0);
+        return wellFormed_[*place];
+    }
+    if (4 * (size_ + 1) > 3 * index_.size())
+        GrowIndex();
+    return index_[Slot(KeyOf(reference))];
+}
+
 void TGroupTally::Clear()
 {
     chunks_.clear();
     size_ = 0;
+    wellFormed_.clear();
     index_.clear();
     checkList_.clear();
     checkListLeftOut_ = 0;
@@ -102,17 +132,14 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         Check(record, readFields());
     if (!record.continent)
         return;
-    const std::uint64_t key = KeyOf(record.reference);
-    if (4 * (size_ + 1) > 3 * index_.size())
-        GrowIndex();
-    const std::size_t slot = Slot(key);
-    if (index_[slot] == 0) {
+    std::uint32_t& entry = EntryOf(record.reference);
+    if (entry == 0) {
         if (size_ % kChunk == 0)
             chunks_.push_back(std::make_unique<TGroup[]>(kChunk));
         At(size_).reference = TShortText<6>(record.reference);
-        index_[slot] = static_cast<std::uint32_t>(++size_);
+        entry = static_cast<std::uint32_t>(++size_);
     }
-    TGroup& group = At(index_[slot] - 1);
+    TGroup& group = At(entry - 1);
     ++group.qsos;
     const TRecordGlance glance = GlanceAt(record.text);
     if (!group.credited && glance.creditTags > 0)
@@ -165,9 +192,11 @@ std::vector<const TGroup*> TGroupTally::Sorted() const
 
 const TGroup* TGroupTally::Find(std::string_view reference) const
 {
-    if (reference.size() > 6 || index_.empty())
-        return nullptr;
-    const std::uint32_t entry = index_[Slot(KeyOf(reference))];
+    std::uint32_t entry = 0;
+    if (const auto place = WellFormedPlace(reference))
+        entry = wellFormed_.empty() ? 0 : wellFormed_[*place];
+    else if (reference.size() <= 6 && !index_.empty())
+        entry = index_[Slot(KeyOf(reference))];
     return entry == 0 ? nullptr : &At(entry - 1);
 }
 

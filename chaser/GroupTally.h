@@ -78,6 +78,8 @@ private:
 
     TGroup& At(std::size_t index) { return chunks_[index / kChunk][index % kChunk]; }
     const TGroup& At(std::size_t index) const { return chunks_[index / kChunk][index % kChunk]; }
+    // Where the number (plus 1) of a reference's group is kept, 0 while it has none.
+    std::uint32_t& EntryOf(std::string_view reference);
     // The place in the index where the group of `key` is, or where it would go.
     std::size_t Slot(std::uint64_t key) const noexcept;
     void GrowIndex();
@@ -87,8 +89,10 @@ private:
     static constexpr std::size_t kChunk = 4096;
     std::vector<std::unique_ptr<TGroup[]>> chunks_;
     std::size_t size_ = 0;
-    // An open hash of the groups by reference: a group's number plus 1, or 0 for none.
-    // Kept at most three quarters full.
+    // The groups of well-formed references (XX-DDD) by continent and number, looked up
+    // without a search: a real log has only those. Others, from logs of junk, are found
+    // in an open hash, kept at most three quarters full. Both hold a group's number plus 1.
+    std::vector<std::uint32_t> wellFormed_;
     std::vector<std::uint32_t> index_;
     std::vector<TCheckEntry> checkList_;
     std::size_t checkListLeftOut_ = 0;
