@@ -29,21 +29,20 @@ std::array<char, 6> FullTime(std::string_view time) noexcept
     return full;
 }
 
-// Whether a record that confirms by `kinds` surely makes no better claim than `held`,
+// Whether a record that confirms by `kinds` surely makes no better claim than the group's,
 // from a glance: a worse kind, or the same kind and a later date (a record whose only
 // QSO_DATE tag stands in another value has no date, and comes later still).
-bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TQso& held) noexcept
+bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TGroup& group) noexcept
 {
     const int rank = std::countr_zero(kinds);
-    const int heldRank = std::countr_zero(held.confirmedBy);
-    if (rank != heldRank)
-        return rank > heldRank;
-    if (held.date.Empty())
-        return false;
+    if (rank != group.claimRank)
+        return rank > group.claimRank;
+    if (group.claimDate == 0)
+        return false;  // no date, or not one to compare as a number: compare the whole QSO
     if (glance.qsoDateTags == 0)
         return true;
-    return glance.qsoDateTags == 1 && glance.qsoDate.size() == 8 && held.date.View().size() == 8 &&
-           glance.qsoDate > held.date.View();
+    const std::uint32_t date = DateNumber(glance.QsoDate());
+    return glance.qsoDateTags == 1 && date != 0 && date > group.claimDate;
 }
 
 }  // namespace
@@ -108,7 +107,8 @@ std::uint32_t& TGroupTally::EntryOf(std::string_view reference)
 
 void TGroupTally::Clear()
 {
-    chunks_.clear();
+    groups_.clear();
+    claims_.clear();
     size_ = 0;
     wellFormed_.clear();
     index_.clear();
@@ -134,9 +134,12 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         return;
     std::uint32_t& entry = EntryOf(record.reference);
     if (entry == 0) {
-        if (size_ % kChunk == 0)
-            chunks_.push_back(std::make_unique<TGroup[]>(kChunk));
+        if (size_ % kChunk == 0) {
+            groups_.push_back(std::make_unique<TGroup[]>(kChunk));
+            claims_.push_back(std::make_unique<TQso[]>(kChunk));
+        }
         At(size_).reference = TShortText<6>(record.reference);
+        At(size_).number = static_cast<std::uint32_t>(size_);
         entry = static_cast<std::uint32_t>(++size_);
     }
     TGroup& group = At(entry - 1);
@@ -146,11 +149,15 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         group.credited = GrantsIota(readFields().creditGranted);
     if (record.confirmedBy == 0)
         return;
-    if (group.confirmed && CannotBeatClaim(record.confirmedBy, glance, group.claim))
+    if (group.confirmed && CannotBeatClaim(record.confirmedBy, glance, group))
         return;
     const TQso qso = QsoOf(record, readFields());
-    if (!group.confirmed || BetterClaim(qso, group.claim))
-        group.claim = qso;
+    TQso& claim = ClaimOf(group);
+    if (!group.confirmed || BetterClaim(qso, claim)) {
+        claim = qso;
+        group.claimRank = static_cast<std::uint8_t>(std::countr_zero(qso.confirmedBy));
+        group.claimDate = DateNumber(qso.date.View());
+    }
     group.confirmed = true;
 }
 

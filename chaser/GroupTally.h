@@ -17,13 +17,19 @@ namespace quorel {
 
 enum class TGroupStatus { Credited, Confirmed, Needed };
 
-// An IOTA group as the log has it.
+// An IOTA group as the log has it. Every record of the group reads or changes this small
+// record; its claim, which few records change, is kept apart (TGroupTally::Claim), so that
+// a long log's records touch little memory.
 struct TGroup {
-    TQso claim;               // the QSO to submit, when confirmed
-    std::uint32_t qsos = 0;   // records with its reference, confirmed or not
     TShortText<6> reference;  // shorter where the file ended within it
     bool confirmed = false;   // by the statistic's rule and switches
     bool credited = false;    // a record's CREDIT_GRANTED names IOTA
+    std::uint32_t qsos = 0;   // records with its reference, confirmed or not
+    // Of the claim, what a record is compared with: the rank of its best kind (card 0,
+    // LoTW 1, eQSL 2) and its QSO_DATE as DateNumber gives it.
+    std::uint8_t claimRank = 0;
+    std::uint32_t claimDate = 0;
+    std::uint32_t number = 0;  // in the order the groups were found
 
     std::string_view Reference() const noexcept { return reference.View(); }
     // A group is made for a reference that begins with a continent's code.
@@ -66,6 +72,8 @@ public:
     std::vector<const TGroup*> Sorted() const;
     // The group of an upper-case reference, or null.
     const TGroup* Find(std::string_view reference) const;
+    // The QSO to submit for a confirmed group.
+    const TQso& Claim(const TGroup& group) const { return claims_[group.number / kChunk][group.number % kChunk]; }
     TGroupCounts Counts(TContinent continent) const;
     TGroupCounts Total() const;
 
@@ -76,18 +84,20 @@ public:
 private:
     void Check(const TScannedRecord& record, const TRecordFields& fields);
 
-    TGroup& At(std::size_t index) { return chunks_[index / kChunk][index % kChunk]; }
-    const TGroup& At(std::size_t index) const { return chunks_[index / kChunk][index % kChunk]; }
+    TGroup& At(std::size_t index) { return groups_[index / kChunk][index % kChunk]; }
+    const TGroup& At(std::size_t index) const { return groups_[index / kChunk][index % kChunk]; }
+    TQso& ClaimOf(const TGroup& group) { return claims_[group.number / kChunk][group.number % kChunk]; }
     // Where the number (plus 1) of a reference's group is kept, 0 while it has none.
     std::uint32_t& EntryOf(std::string_view reference);
     // The place in the index where the group of `key` is, or where it would go.
     std::size_t Slot(std::uint64_t key) const noexcept;
     void GrowIndex();
 
-    // The groups, in chunks that never move: growing costs no copy of them all, nor twice
-    // their memory for a moment.
+    // The groups and their claims, in chunks that never move: growing costs no copy of
+    // them all, nor twice their memory for a moment.
     static constexpr std::size_t kChunk = 4096;
-    std::vector<std::unique_ptr<TGroup[]>> chunks_;
+    std::vector<std::unique_ptr<TGroup[]>> groups_;
+    std::vector<std::unique_ptr<TQso[]>> claims_;
     std::size_t size_ = 0;
     // The groups of well-formed references (XX-DDD) by continent and number, looked up
     // without a search: a real log has only those. Others, from logs of junk, are found

@@ -70,6 +70,7 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
     constexpr TMark kQsoDate("<QSO_DATE:");
     constexpr TMark kCreditGranted("<CREDIT_GRANTED:");
     TRecordGlance glance;
+    glance.text = text;
     for (std::size_t block = 0; block < text.size(); block += TByteBlock::Size) {
         const char* const base = text.data() + block;
         std::uint64_t tags = TByteBlock(base).AnyOf<'<'>() & TByteBlock(base + 1).AnyLetterOf<'c', 'q'>();
@@ -78,16 +79,23 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
         for (; tags != 0; tags &= tags - 1) {
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(tags));
             const char* const p = text.data() + at;
-            if (kCreditGranted.At(p, text.size() - at)) {
-                ++glance.creditTags;
+            if (AsciiUpper(p[1]) == 'C') {
+                glance.creditTags += kCreditGranted.At(p, text.size() - at);
             } else if (kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0) {
-                TAdifFieldReader reader(text.substr(at));
-                if (TAdifField field; reader.Next(field) && field.at == 0)
-                    glance.qsoDate = field.value;
+                glance.qsoDateAt = at;
             }
         }
     }
     return glance;
+}
+
+std::string_view TRecordGlance::QsoDate() const noexcept
+{
+    if (qsoDateTags == 0)
+        return {};
+    TAdifFieldReader reader(text.substr(qsoDateAt));
+    TAdifField field;
+    return reader.Next(field) && field.at == 0 ? field.value : std::string_view();
 }
 
 bool GrantsIota(std::string_view creditGranted) noexcept

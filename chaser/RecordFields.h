@@ -22,9 +22,13 @@ TRecordFields ReadRecordFields(std::string_view text);
 // cannot change a group's figures: a record that holds neither tag has neither field,
 // and where one QSO_DATE tag stands, the field, if the record has one, is that one.
 struct TRecordGlance {
+    std::string_view text;
     std::size_t qsoDateTags = 0;
     std::size_t creditTags = 0;
-    std::string_view qsoDate;
+    std::size_t qsoDateAt = 0;  // where the first QSO_DATE tag stands
+
+    // The value after the first QSO_DATE tag, read only when asked for.
+    std::string_view QsoDate() const noexcept;
 };
 
 // `text` must be followed by TByteBlock::Size readable bytes.

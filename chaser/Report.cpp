@@ -192,7 +192,7 @@ void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view 
         TRow row{Shown(group.Reference()), std::string(ContinentCode(group.Continent())),
                  StatusText(group.Status(), false), std::to_string(group.qsos)};
         if (group.confirmed) {
-            const TQso& claim = group.claim;
+            const TQso& claim = groups.Claim(group);
             row.insert(row.end(), {Shown(claim.call.View()), ShownDate(claim.date.View()), ShownTime(claim.time.View()),
                                    Shown(claim.band.View()), Shown(claim.mode.View()), ConfirmedBy(claim, false)});
         }
@@ -231,7 +231,7 @@ void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups)
         TRow row{std::string(group->Reference()), std::string(ContinentCode(group->Continent())),
                  StatusText(group->Status(), true), std::to_string(group->qsos)};
         if (group->confirmed) {
-            const TQso& claim = group->claim;
+            const TQso& claim = groups.Claim(*group);
             row.insert(row.end(),
                        {std::string(claim.call.View()), std::string(claim.date.View()), std::string(claim.time.View()),
                         std::string(claim.band.View()), std::string(claim.mode.View()), ConfirmedBy(claim, true)});

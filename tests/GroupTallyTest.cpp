@@ -139,7 +139,7 @@ TNaiveFigures FiguresOf(const TGroupTally& groups)
                      : group->Status() == TGroupStatus::Confirmed ? "confirmed"
                                                                   : "needed";
         if (group->confirmed) {
-            const TQso& claim = group->claim;
+            const TQso& claim = groups.Claim(*group);
             row.call = claim.call.View();
             row.date = claim.date.View();
             row.time = claim.time.View();

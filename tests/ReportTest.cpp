@@ -141,7 +141,7 @@ TEST(Report, FiguresStayBoundedOnHostileLogs)
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->confirmed);
     EXPECT_EQ(tally.Count(TContinent::OC), 1u);
-    EXPECT_EQ(group->claim.call.View(), "");  // beyond what a record is read to
+    EXPECT_EQ(groups.Claim(*group).call.View(), "");  // beyond what a record is read to
 }
 
 TEST(Report, AGroupsQsosAreReadOnDemandInTheFilesOrder)
@@ -172,7 +172,7 @@ TEST(Report, AGroupsQsosAreReadOnDemandInTheFilesOrder)
     TConsoleScanHost host;
     ScanAdifFile(log.string(), filter, tally, host, &groups);
     ASSERT_NE(groups.Find("EU-005"), nullptr);
-    EXPECT_EQ(groups.Find("EU-005")->claim.line, 2);
+    EXPECT_EQ(groups.Claim(*groups.Find("EU-005")).line, 2);
     EXPECT_TRUE(ReadGroupQsos(log.string(), "AF-001", filter).empty());
     EXPECT_THROW(ReadGroupQsos((dir.Path() / "gone.adi").string(), "EU-005", filter), EFOpenError);
 }
