@@ -1,5 +1,7 @@
 #include "statistic/Continent.h"
 
+#include <cstdint>
+
 namespace quorel {
 
 namespace {
@@ -35,21 +37,32 @@ std::string_view ContinentName(TContinent c) noexcept
     return Row(c).name;
 }
 
+namespace {
+
+// The continent, by number, of every pair of capital letters; 0 for none. A scan asks
+// for the continent of every record with a reference, in no order: a table does not
+// guess wrong as a chain of branches does.
+constexpr std::array<std::uint8_t, 26 * 26> kByLetters = [] {
+    std::array<std::uint8_t, 26 * 26> table{};
+    for (std::size_t c = 0; c < kTable.size(); ++c)
+        table[static_cast<std::size_t>((kTable[c].code[0] - 'A') * 26 + (kTable[c].code[1] - 'A'))] =
+            static_cast<std::uint8_t>(c + 1);
+    return table;
+}();
+
+}  // namespace
+
 std::optional<TContinent> ContinentFromCode(std::string_view code) noexcept
 {
-    // A scan asks this for every record with a reference: one switch, not seven compares.
     if (code.size() != 2)
         return std::nullopt;
-    switch (static_cast<unsigned char>(code[0]) << 8 | static_cast<unsigned char>(code[1])) {
-    case 'A' << 8 | 'F': return TContinent::AF;
-    case 'A' << 8 | 'N': return TContinent::AN;
-    case 'A' << 8 | 'S': return TContinent::AS;
-    case 'E' << 8 | 'U': return TContinent::EU;
-    case 'N' << 8 | 'A': return TContinent::NA;
-    case 'O' << 8 | 'C': return TContinent::OC;
-    case 'S' << 8 | 'A': return TContinent::SA;
-    default: return std::nullopt;
-    }
+    const unsigned first = static_cast<unsigned char>(code[0]) - 'A';
+    const unsigned second = static_cast<unsigned char>(code[1]) - 'A';
+    if (first >= 26 || second >= 26)
+        return std::nullopt;
+    if (const std::uint8_t number = kByLetters[first * 26 + second])
+        return static_cast<TContinent>(number);
+    return std::nullopt;
 }
 
 }  // namespace quorel
