@@ -1,8 +1,11 @@
-// Scans arbitrary bytes as a source log and checks the engine against the plain model,
-// so that a crash, a hang or a wrong reference all count as findings.
+// Scans arbitrary bytes as a source log and checks the engine against the plain models of
+// the scan and of the chaser's figures, so that a crash, a hang, a wrong reference or a
+// wrong group all count as findings.
 
+#include "chaser/GroupTally.h"
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
+#include "tests/support/EngineFigures.h"
 #include "tests/support/NaiveScan.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TallyItems.h"
@@ -40,9 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     filter.eqsl = control & 4;
     TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), 1 + (control >> 3), 64 + (control >> 3) * 3);
     TIotaTally tally;
+    TGroupTally groups;
     test::TRecordingHost host;
     host.position = 0;
-    const TScanOutcome outcome = ScanAdifText(reader, filter, tally, host);
+    const TScanOutcome outcome = ScanAdifText(reader, filter, tally, host, &groups);
 
     const auto expected = test::NaiveScan(bytes, {filter.paper, filter.lotw, filter.eqsl});
     Check((outcome == TScanOutcome::Completed) == expected.headerFound);
@@ -50,6 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TContinent c : AllContinents) {
         const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
         Check(quorel::test::Items(tally, c) == std::vector<std::string>(want.begin(), want.end()));
+        Check(groups.Counts(c).confirmed == tally.Count(c));
     }
+    const test::TNaiveFigures figures = test::FiguresOf(groups);
+    const test::TNaiveFigures model = test::NaiveFigures(bytes, {filter.paper, filter.lotw, filter.eqsl});
+    Check(figures.groups == model.groups);
+    Check(figures.checks == model.checks);
     return 0;
 }

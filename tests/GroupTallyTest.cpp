@@ -1,6 +1,7 @@
 #include "chaser/GroupTally.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
+#include "tests/support/EngineFigures.h"
 #include "tests/support/NaiveChaser.h"
 #include "tests/support/ReportFigures.h"
 #include "tests/support/TempDir.h"
@@ -111,6 +112,11 @@ TEST(GroupTally, HandMadeLogsGiveTheirFigures)
          header + "<CALL:2>K4<IOTA:6>NA-002<FREQ:6>14.074<MODE:3>SSB<SUBMODE:3>USB<QSL_RCVD:1>Y<EOR>\r\n",
          kAll,
          {{{"NA-002", "NA", "confirmed", 1, "K4", "", "", "20m", "USB", "card"}}, {}}},
+        {"a reference cut short by the end of the file",
+         header + "<CALL:2>K5<QSL_RCVD:1>Y<IOTA:6>OC-1\r\n",
+         kAll,
+         {{{"OC-1", "OC", "confirmed", 1, "K5", "", "", "", "", "card"}},
+          {{2, "K5", "", "<IOTA:6>OC-1??", "not a number", true, ""}}}},
         {"worked in one record, confirmed in another",
          header + "<CALL:2>X1<IOTA:6>SA-001<EOR>\r\n<CALL:2>X2<IOTA:6>SA-001<LOTW_QSL_RCVD:1>Y<EOR>\r\n",
          kAll,
@@ -121,42 +127,10 @@ TEST(GroupTally, HandMadeLogsGiveTheirFigures)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(test::ReportFigures(dir.Write("case.adi", c.log), c.switches).groups, c.expected.groups);
         EXPECT_EQ(test::ReportFigures(dir.Write("case.adi", c.log), c.switches).checks, c.expected.checks);
-        const TNaiveFigures model = test::NaiveFigures(c.log, c.switches);
+        const TNaiveFigures model = test::AsShown(test::NaiveFigures(c.log, c.switches));
         EXPECT_EQ(model.groups, c.expected.groups) << "the model";
         EXPECT_EQ(model.checks, c.expected.checks) << "the model";
     }
-}
-
-TNaiveFigures FiguresOf(const TGroupTally& groups)
-{
-    TNaiveFigures figures;
-    for (const TGroup* group : groups.Sorted()) {
-        TNaiveGroup row;
-        row.reference = group->Reference();
-        row.continent = ContinentCode(group->Continent());
-        row.qsos = group->qsos;
-        row.status = group->Status() == TGroupStatus::Credited    ? "credited"
-                     : group->Status() == TGroupStatus::Confirmed ? "confirmed"
-                                                                  : "needed";
-        if (group->confirmed) {
-            const TQso& claim = groups.Claim(*group);
-            row.call = claim.call.View();
-            row.date = claim.date.View();
-            row.time = claim.time.View();
-            row.band = claim.band.View();
-            row.mode = claim.mode.View();
-            for (const auto& [kind, name] : {std::pair{kByCard, "card+"}, {kByLotw, "lotw+"}, {kByEqsl, "eqsl+"}})
-                if (claim.confirmedBy & kind)
-                    row.confirmedBy += name;
-            row.confirmedBy.pop_back();
-        }
-        figures.groups.push_back(row);
-    }
-    for (const TCheckEntry& entry : groups.CheckList())
-        figures.checks.push_back({entry.line, std::string(entry.call.View()), std::string(entry.date.View()),
-                                  std::string(entry.field.View()), std::string(ProblemText(entry.problem)),
-                                  entry.counted, std::string(entry.probable.View())});
-    return figures;
 }
 
 TFixedQslFilter Filter(TNaiveSwitches switches)
@@ -233,7 +207,7 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
         TConsoleScanHost host;
         ScanAdifText(reader, Filter(switches), tally, host, &groups);
         const TNaiveFigures expected = test::NaiveFigures(text, switches);
-        const TNaiveFigures figures = FiguresOf(groups);
+        const TNaiveFigures figures = test::FiguresOf(groups);
         ASSERT_EQ(figures.groups, expected.groups);
         ASSERT_EQ(figures.checks, expected.checks);
         for (const TContinent c : AllContinents)

@@ -185,12 +185,18 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
             continue;
         const std::vector<TField> fields = Fields(record.text);
         // The statistic's reading: the six characters after the first <IOTA:6>, a line end
-        // read as one space.
+        // read as one space, but the one that ends the file: no line follows it.
         const std::size_t mark = upper.find("<IOTA:6>");
         std::string reference;
         if (mark != std::string::npos) {
-            std::string rest = std::regex_replace(upper.substr(mark + 8), std::regex("\r\n|\r|\n"), " ");
-            reference = rest.substr(0, 6);
+            std::string rest = upper.substr(mark + 8);
+            if (record.fileOffset + record.text.size() == all.size()) {
+                if (rest.ends_with("\r\n"))
+                    rest.erase(rest.size() - 2);
+                else if (rest.ends_with('\r') || rest.ends_with('\n'))
+                    rest.pop_back();
+            }
+            reference = std::regex_replace(rest, std::regex("\r\n|\r|\n"), " ").substr(0, 6);
         }
         const bool worked = mark != std::string::npos && IsContinent(reference.substr(0, 2));
 

@@ -1,0 +1,43 @@
+#pragma once
+
+// The chaser's figures as the engine holds them, in the model's shapes.
+
+#include "chaser/GroupTally.h"
+#include "tests/support/NaiveChaser.h"
+
+namespace quorel::test {
+
+// The figures of a tally, straight from the engine, in the model's shapes.
+inline TNaiveFigures FiguresOf(const TGroupTally& groups)
+{
+    TNaiveFigures figures;
+    for (const TGroup* group : groups.Sorted()) {
+        TNaiveGroup row;
+        row.reference = group->Reference();
+        row.continent = ContinentCode(group->Continent());
+        row.qsos = group->qsos;
+        row.status = group->Status() == TGroupStatus::Credited    ? "credited"
+                     : group->Status() == TGroupStatus::Confirmed ? "confirmed"
+                                                                  : "needed";
+        if (group->confirmed) {
+            const TQso& claim = groups.Claim(*group);
+            row.call = claim.call.View();
+            row.date = claim.date.View();
+            row.time = claim.time.View();
+            row.band = claim.band.View();
+            row.mode = claim.mode.View();
+            for (const auto& [kind, name] : {std::pair{kByCard, "card+"}, {kByLotw, "lotw+"}, {kByEqsl, "eqsl+"}})
+                if (claim.confirmedBy & kind)
+                    row.confirmedBy += name;
+            row.confirmedBy.pop_back();
+        }
+        figures.groups.push_back(row);
+    }
+    for (const TCheckEntry& entry : groups.CheckList())
+        figures.checks.push_back({entry.line, std::string(entry.call.View()), std::string(entry.date.View()),
+                                  std::string(entry.field.View()), std::string(ProblemText(entry.problem)),
+                                  entry.counted, std::string(entry.probable.View())});
+    return figures;
+}
+
+}  // namespace quorel::test
