@@ -45,6 +45,21 @@ bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TGroup& 
     return glance.qsoDateTags == 1 && date != 0 && date > group.claimDate;
 }
 
+// A well-formed reference's place among all of them, or none. The reference is one the
+// statistic read, of that continent.
+std::optional<std::size_t> WellFormedPlace(std::string_view reference, TContinent continent) noexcept
+{
+    if (reference.size() != 6 || reference[2] != '-')
+        return std::nullopt;
+    std::size_t number = 0;
+    for (const char digit : reference.substr(3)) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = 10 * number + static_cast<std::size_t>(digit - '0');
+    }
+    return static_cast<std::size_t>(ContinentNumber(continent) - 1) * 1000 + number;
+}
+
 }  // namespace
 
 bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
@@ -76,29 +91,12 @@ void TGroupTally::GrowIndex()
             index_[Slot(KeyOf(At(entry - 1).Reference()))] = entry;
 }
 
-// A well-formed reference's place among all of them, or none.
-std::optional<std::size_t> WellFormedPlace(std::string_view reference) noexcept
+std::uint32_t& TGroupTally::EntryOf(std::string_view reference, std::optional<std::size_t> wellFormedPlace)
 {
-    if (reference.size() != 6 || reference[2] != '-')
-        return std::nullopt;
-    std::size_t number = 0;
-    for (const char digit : reference.substr(3)) {
-        if (digit < '0' || digit > '9')
-            return std::nullopt;
-        number = 10 * number + static_cast<std::size_t>(digit - '0');
-    }
-    const auto continent = ContinentFromCode(reference.substr(0, 2));
-    if (!continent)
-        return std::nullopt;
-    return static_cast<std::size_t>(ContinentNumber(*continent) - 1) * 1000 + number;
-}
-
-std::uint32_t& TGroupTally::EntryOf(std::string_view reference)
-{
-    if (const auto place = WellFormedPlace(reference)) {
+    if (wellFormedPlace) {
         if (wellFormed_.empty())
             wellFormed_.assign(AllContinents.size() * 1000, 0);
-        return wellFormed_[*place];
+        return wellFormed_[*wellFormedPlace];
     }
     if (4 * (size_ + 1) > 3 * index_.size())
         GrowIndex();
@@ -127,12 +125,13 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
             fields = ReadRecordFields(record.text);
         return *fields;
     };
+    const auto place = record.continent ? WellFormedPlace(record.reference, *record.continent) : std::nullopt;
     // One IOTA tag, and a well-formed reference after it: no field to check.
-    if (record.iotaTags != 1 || !record.continent || CheckIotaValue(record.reference))
+    if (record.iotaTags != 1 || !place)
         Check(record, readFields());
     if (!record.continent)
         return;
-    std::uint32_t& entry = EntryOf(record.reference);
+    std::uint32_t& entry = EntryOf(record.reference, place);
     if (entry == 0) {
         if (size_ % kChunk == 0) {
             groups_.push_back(std::make_unique<TGroup[]>(kChunk));
@@ -144,13 +143,18 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     }
     TGroup& group = At(entry - 1);
     ++group.qsos;
-    const TRecordGlance glance = GlanceAt(record.text);
-    if (!group.credited && glance.creditTags > 0)
-        group.credited = GrantsIota(readFields().creditGranted);
-    if (record.confirmedBy == 0)
-        return;
-    if (group.confirmed && CannotBeatClaim(record.confirmedBy, glance, group))
-        return;
+    // A record that confirms the group first, or by a better kind, is its claim whatever
+    // its date: its fields are read in any case. Others are glanced at first.
+    const bool claims =
+        record.confirmedBy != 0 && (!group.confirmed || std::countr_zero(record.confirmedBy) < group.claimRank);
+    if (!claims) {
+        const TRecordGlance glance = GlanceAt(record.text);
+        if (!group.credited && glance.creditTags > 0)
+            group.credited = GrantsIota(readFields().creditGranted);
+        if (record.confirmedBy == 0 || CannotBeatClaim(record.confirmedBy, glance, group))
+            return;
+    }
+    group.credited = group.credited || GrantsIota(readFields().creditGranted);
     const TQso qso = QsoOf(record, readFields());
     TQso& claim = ClaimOf(group);
     if (!group.confirmed || BetterClaim(qso, claim)) {
@@ -200,7 +204,8 @@ std::vector<const TGroup*> TGroupTally::Sorted() const
 const TGroup* TGroupTally::Find(std::string_view reference) const
 {
     std::uint32_t entry = 0;
-    if (const auto place = WellFormedPlace(reference))
+    const auto continent = ContinentFromCode(reference.substr(0, 2));
+    if (const auto place = continent ? WellFormedPlace(reference, *continent) : std::nullopt)
         entry = wellFormed_.empty() ? 0 : wellFormed_[*place];
     else if (reference.size() <= 6 && !index_.empty())
         entry = index_[Slot(KeyOf(reference))];

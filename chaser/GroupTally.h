@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -87,8 +88,9 @@ private:
     TGroup& At(std::size_t index) { return groups_[index / kChunk][index % kChunk]; }
     const TGroup& At(std::size_t index) const { return groups_[index / kChunk][index % kChunk]; }
     TQso& ClaimOf(const TGroup& group) { return claims_[group.number / kChunk][group.number % kChunk]; }
-    // Where the number (plus 1) of a reference's group is kept, 0 while it has none.
-    std::uint32_t& EntryOf(std::string_view reference);
+    // Where the number (plus 1) of a reference's group is kept, 0 while it has none: by
+    // its place among the well-formed references, when it is one.
+    std::uint32_t& EntryOf(std::string_view reference, std::optional<std::size_t> wellFormedPlace);
     // The place in the index where the group of `key` is, or where it would go.
     std::size_t Slot(std::uint64_t key) const noexcept;
     void GrowIndex();

@@ -22,6 +22,18 @@ std::optional<TContinent> ContinentOf(std::string_view value) noexcept
     return ContinentFromCode(std::string_view(code, 2));
 }
 
+// What is wrong with the value of a field <IOTA:6>.
+std::optional<TIotaProblem> CheckIotaValue(std::string_view value) noexcept
+{
+    if (value.size() != 6)
+        return TIotaProblem::Length;
+    if (!ContinentOf(value))
+        return TIotaProblem::Continent;
+    if (value[2] != '-' || !std::all_of(value.begin() + 3, value.end(), IsDigit))
+        return TIotaProblem::Number;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view ProblemText(TIotaProblem problem) noexcept
@@ -42,17 +54,6 @@ std::optional<TIotaProblem> CheckIotaField(const TAdifField& field) noexcept
     if (field.length != "6")
         return TIotaProblem::Length;
     return CheckIotaValue(field.value);
-}
-
-std::optional<TIotaProblem> CheckIotaValue(std::string_view value) noexcept
-{
-    if (value.size() != 6)
-        return TIotaProblem::Length;
-    if (!ContinentOf(value))
-        return TIotaProblem::Continent;
-    if (value[2] != '-' || !std::all_of(value.begin() + 3, value.end(), IsDigit))
-        return TIotaProblem::Number;
-    return std::nullopt;
 }
 
 std::string ProbableReference(std::string_view value)

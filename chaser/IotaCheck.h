@@ -23,9 +23,6 @@ std::string_view ProblemText(TIotaProblem problem) noexcept;
 // either letter case, as the statistic reads it).
 std::optional<TIotaProblem> CheckIotaField(const TAdifField& field) noexcept;
 
-// What is wrong with the value of a field <IOTA:6>, as CheckIotaField tells it.
-std::optional<TIotaProblem> CheckIotaValue(std::string_view value) noexcept;
-
 // The reference a value plainly means, upper case: "EU-5", "EU005", "EU-05" and
 // "eu 5" mean "EU-005". Empty when its meaning is not plain.
 std::string ProbableReference(std::string_view value);

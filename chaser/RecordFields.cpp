@@ -73,13 +73,18 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
     glance.text = text;
     for (std::size_t block = 0; block < text.size(); block += TByteBlock::Size) {
         const char* const base = text.data() + block;
-        std::uint64_t tags = TByteBlock(base).AnyOf<'<'>() & TByteBlock(base + 1).AnyLetterOf<'c', 'q'>();
+        // Only the letter after each "<" is looked at: a record has a few dozen tags, and
+        // classifying every byte for the letters costs more.
+        std::uint64_t tags = TByteBlock(base).AnyOf<'<'>();
         if (text.size() - block < TByteBlock::Size)
             tags &= (std::uint64_t(1) << (text.size() - block)) - 1;
         for (; tags != 0; tags &= tags - 1) {
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(tags));
             const char* const p = text.data() + at;
-            if (AsciiUpper(p[1]) == 'C') {
+            const char letter = AsciiUpper(p[1]);
+            if (letter != 'C' && letter != 'Q')
+                continue;
+            if (letter == 'C') {
                 glance.creditTags += kCreditGranted.At(p, text.size() - at);
             } else if (kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0) {
                 glance.qsoDateAt = at;

@@ -21,6 +21,17 @@ constexpr std::array<TContinentRow, 7> kTable{{
     {"SA", "South America"},
 }};
 
+// The continent, by number, of every pair of capital letters; 0 for none. A scan asks
+// for the continent of every record with a reference, in no order: a table does not
+// guess wrong as a chain of branches does.
+constexpr std::array<std::uint8_t, 26 * 26> kByLetters = [] {
+    std::array<std::uint8_t, 26 * 26> table{};
+    for (std::size_t c = 0; c < kTable.size(); ++c)
+        table[static_cast<std::size_t>((kTable[c].code[0] - 'A') * 26 + (kTable[c].code[1] - 'A'))] =
+            static_cast<std::uint8_t>(c + 1);
+    return table;
+}();
+
 const TContinentRow& Row(TContinent c) noexcept
 {
     return kTable[static_cast<std::size_t>(ContinentNumber(c) - 1)];
@@ -36,21 +47,6 @@ std::string_view ContinentName(TContinent c) noexcept
 {
     return Row(c).name;
 }
-
-namespace {
-
-// The continent, by number, of every pair of capital letters; 0 for none. A scan asks
-// for the continent of every record with a reference, in no order: a table does not
-// guess wrong as a chain of branches does.
-constexpr std::array<std::uint8_t, 26 * 26> kByLetters = [] {
-    std::array<std::uint8_t, 26 * 26> table{};
-    for (std::size_t c = 0; c < kTable.size(); ++c)
-        table[static_cast<std::size_t>((kTable[c].code[0] - 'A') * 26 + (kTable[c].code[1] - 'A'))] =
-            static_cast<std::uint8_t>(c + 1);
-    return table;
-}();
-
-}  // namespace
 
 std::optional<TContinent> ContinentFromCode(std::string_view code) noexcept
 {
