@@ -1,3 +1,4 @@
+#include "bench/LogGenerator.h"
 #include "chaser/GroupTally.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
@@ -213,6 +214,27 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
         for (const TContinent c : AllContinents)
             ASSERT_EQ(groups.Counts(c).confirmed, tally.Count(c));
     }
+}
+
+// The logs the benchmarks scan, in every layout and line end, small.
+TEST(GroupTally, AgreesWithTheModelOnTheGeneratedShapes)
+{
+    test::TTempDir dir;
+    for (const auto layout : {bench::TLayout::RecordPerLine, bench::TLayout::FieldPerLine})
+        for (const auto ending : {bench::TEnding::CrLf, bench::TEnding::Lf, bench::TEnding::Cr}) {
+            const bench::TLogShape shape{layout, ending, 3000, 7};
+            SCOPED_TRACE(bench::ShapeName(shape));
+            const auto file = dir.Path() / (bench::ShapeName(shape) + ".adi");
+            bench::WriteLog(file, shape);
+            const std::string bytes = test::ReadBytes(file);
+            for (const TNaiveSwitches switches : {TNaiveSwitches{}, kAll, kLotwOnly}) {
+                const TNaiveFigures figures = test::ReportFigures(file, switches);
+                const TNaiveFigures expected = test::AsShown(test::NaiveFigures(bytes, switches));
+                EXPECT_GT(figures.groups.size(), 100u);
+                EXPECT_EQ(figures.groups, expected.groups);
+                EXPECT_EQ(figures.checks, expected.checks);
+            }
+        }
 }
 
 }  // namespace
