@@ -1,5 +1,5 @@
-#include "bench/LogGenerator.h"
 #include "chaser/GroupTally.h"
+#include "bench/LogGenerator.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
 #include "tests/support/EngineFigures.h"

@@ -6,8 +6,8 @@
 
 #include "platform/Exception.h"
 #include "statistic/AdifScan.h"
-#include "statistic/Listing.h"
 #include "statistic/ConsoleScanHost.h"
+#include "statistic/Listing.h"
 
 #include <chrono>
 #include <cstdio>
