@@ -73,8 +73,6 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
     glance.text = text;
     for (std::size_t block = 0; block < text.size(); block += TByteBlock::Size) {
         const char* const base = text.data() + block;
-        // Only the letter after each "<" is looked at: a record has a few dozen tags, and
-        // classifying every byte for the letters costs more.
         std::uint64_t tags = TByteBlock(base).AnyOf<'<'>();
         if (text.size() - block < TByteBlock::Size)
             tags &= (std::uint64_t(1) << (text.size() - block)) - 1;
@@ -82,13 +80,10 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(tags));
             const char* const p = text.data() + at;
             const char letter = AsciiUpper(p[1]);
-            if (letter != 'C' && letter != 'Q')
-                continue;
-            if (letter == 'C') {
+            if (letter == 'C')
                 glance.creditTags += kCreditGranted.At(p, text.size() - at);
-            } else if (kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0) {
+            else if (letter == 'Q' && kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0)
                 glance.qsoDateAt = at;
-            }
         }
     }
     return glance;
