@@ -93,6 +93,11 @@ std::string_view TRecordGlance::QsoDate() const noexcept
 {
     if (qsoDateTags == 0)
         return {};
+    // Nearly every log writes the date as <QSO_DATE:8>: its value follows at once.
+    constexpr std::string_view kPlain = ":8>";
+    const std::size_t value = qsoDateAt + 12;
+    if (text.compare(qsoDateAt + 9, kPlain.size(), kPlain) == 0 && value + 8 <= text.size())
+        return text.substr(value, 8);
     TAdifFieldReader reader(text.substr(qsoDateAt));
     TAdifField field;
     return reader.Next(field) && field.at == 0 ? field.value : std::string_view();
