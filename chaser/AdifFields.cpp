@@ -21,11 +21,6 @@ struct TStops {
 };
 constexpr TStops kStops;
 
-bool IsDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 // Plain loops rather than searches: between two fields and within a tag there are only a
@@ -52,7 +47,7 @@ bool TAdifFieldReader::Next(TAdifField& field)
         std::size_t i = colon + 1;
         std::size_t length = 0;
         // More digits than a text can need are read as a length past its end.
-        for (; i < size && IsDigit(text[i]); ++i)
+        for (; i < size && AsciiDigit(text[i]); ++i)
             length = length < size ? 10 * length + static_cast<std::size_t>(text[i] - '0') : size;
         const std::size_t lengthEnd = i;
         std::size_t typeStart = i;

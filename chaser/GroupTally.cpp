@@ -1,5 +1,6 @@
 #include "chaser/GroupTally.h"
 
+#include "platform/Ascii.h"
 #include "statistic/SortedReferences.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ std::optional<std::size_t> WellFormedPlace(std::string_view reference, TContinen
         return std::nullopt;
     std::size_t number = 0;
     for (const char digit : reference.substr(3)) {
-        if (digit < '0' || digit > '9')
+        if (!AsciiDigit(digit))
             return std::nullopt;
         number = 10 * number + static_cast<std::size_t>(digit - '0');
     }

@@ -9,11 +9,6 @@ namespace quorel {
 
 namespace {
 
-bool IsDigit(char c) noexcept
-{
-    return c >= '0' && c <= '9';
-}
-
 std::optional<TContinent> ContinentOf(std::string_view value) noexcept
 {
     if (value.size() < 2)
@@ -29,7 +24,7 @@ std::optional<TIotaProblem> CheckIotaValue(std::string_view value) noexcept
         return TIotaProblem::Length;
     if (!ContinentOf(value))
         return TIotaProblem::Continent;
-    if (value[2] != '-' || !std::all_of(value.begin() + 3, value.end(), IsDigit))
+    if (value[2] != '-' || !std::all_of(value.begin() + 3, value.end(), AsciiDigit))
         return TIotaProblem::Number;
     return std::nullopt;
 }
@@ -68,7 +63,7 @@ std::string ProbableReference(std::string_view value)
     std::string_view number = value.substr(2);
     while (!number.empty() && (number.front() == '-' || number.front() == ' '))
         number.remove_prefix(1);
-    if (number.empty() || number.size() > 3 || !std::all_of(number.begin(), number.end(), IsDigit))
+    if (number.empty() || number.size() > 3 || !std::all_of(number.begin(), number.end(), AsciiDigit))
         return {};
     std::string reference(ContinentCode(*continent));
     reference += '-';

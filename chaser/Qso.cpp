@@ -1,6 +1,7 @@
 #include "chaser/Qso.h"
 
 #include "chaser/Band.h"
+#include "platform/Ascii.h"
 
 namespace quorel {
 
@@ -45,7 +46,7 @@ std::uint32_t DateNumber(std::string_view date) noexcept
         return 0;
     std::uint32_t number = 0;
     for (const char digit : date) {
-        if (digit < '0' || digit > '9')
+        if (!AsciiDigit(digit))
             return 0;
         number = 10 * number + static_cast<std::uint32_t>(digit - '0');
     }

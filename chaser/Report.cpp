@@ -1,5 +1,7 @@
 #include "chaser/Report.h"
 
+#include "platform/Ascii.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -26,15 +28,14 @@ std::string Shown(std::string_view value)
 // YYYYMMDD as YYYY-MM-DD, HHMM[SS] as HH:MM[:SS]; anything else as written.
 std::string ShownDate(std::string_view date)
 {
-    if (date.size() != 8 || !std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (date.size() != 8 || !std::all_of(date.begin(), date.end(), AsciiDigit))
         return Shown(date);
     return std::string(date.substr(0, 4)) + "-" + std::string(date.substr(4, 2)) + "-" + std::string(date.substr(6));
 }
 
 std::string ShownTime(std::string_view time)
 {
-    if ((time.size() != 4 && time.size() != 6) ||
-        !std::all_of(time.begin(), time.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if ((time.size() != 4 && time.size() != 6) || !std::all_of(time.begin(), time.end(), AsciiDigit))
         return Shown(time);
     std::string shown = std::string(time.substr(0, 2)) + ":" + std::string(time.substr(2, 2));
     if (time.size() == 6)
@@ -152,6 +153,24 @@ void WriteCsvRow(std::ostream& out, const TRow& row)
     out << kCsvEnd;
 }
 
+// A group and its claim, the claim's cells empty for a group without one. For reading,
+// dates and times are written out; CSV keeps them as ADIF writes them.
+TRow GroupRow(const TGroupTally& groups, const TGroup& group, bool forCsv)
+{
+    TRow row{Shown(group.Reference()), std::string(ContinentCode(group.Continent())),
+             StatusText(group.Status(), forCsv), std::to_string(group.qsos)};
+    if (!group.confirmed) {
+        row.resize(10);
+        return row;
+    }
+    const TQso& claim = groups.Claim(group);
+    const std::string_view date = claim.date.View(), time = claim.time.View();
+    row.insert(row.end(), {Shown(claim.call.View()), forCsv ? Shown(date) : ShownDate(date),
+                           forCsv ? Shown(time) : ShownTime(time), Shown(claim.band.View()), Shown(claim.mode.View()),
+                           ConfirmedBy(claim, forCsv)});
+    return row;
+}
+
 TRow CheckRow(const TCheckEntry& entry, bool forCsv)
 {
     return {std::to_string(entry.line),
@@ -186,17 +205,7 @@ void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view 
     const TRow groupsHeader{"Reference", "Continent", "Status", "QSOs", "Call",
                             "Date",      "Time",      "Band",   "Mode", "Confirmed by"};
     const auto groupRow = [&](std::size_t r) {
-        if (r == 0)
-            return groupsHeader;
-        const TGroup& group = *sorted[r - 1];
-        TRow row{Shown(group.Reference()), std::string(ContinentCode(group.Continent())),
-                 StatusText(group.Status(), false), std::to_string(group.qsos)};
-        if (group.confirmed) {
-            const TQso& claim = groups.Claim(group);
-            row.insert(row.end(), {Shown(claim.call.View()), ShownDate(claim.date.View()), ShownTime(claim.time.View()),
-                                   Shown(claim.band.View()), Shown(claim.mode.View()), ConfirmedBy(claim, false)});
-        }
-        return row;
+        return r == 0 ? groupsHeader : GroupRow(groups, *sorted[r - 1], false);
     };
     if (sorted.empty())
         out << "No IOTA group worked." << eol;
@@ -227,19 +236,8 @@ void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups)
 {
     WriteCsvRow(out, {"reference", "continent", "status", "qsos", "call", "qso_date", "time_on", "band", "mode",
                       "confirmed_by"});
-    for (const TGroup* group : groups.Sorted()) {
-        TRow row{std::string(group->Reference()), std::string(ContinentCode(group->Continent())),
-                 StatusText(group->Status(), true), std::to_string(group->qsos)};
-        if (group->confirmed) {
-            const TQso& claim = groups.Claim(*group);
-            row.insert(row.end(),
-                       {std::string(claim.call.View()), std::string(claim.date.View()), std::string(claim.time.View()),
-                        std::string(claim.band.View()), std::string(claim.mode.View()), ConfirmedBy(claim, true)});
-        } else {
-            row.resize(10);
-        }
-        WriteCsvRow(out, row);
-    }
+    for (const TGroup* group : groups.Sorted())
+        WriteCsvRow(out, GroupRow(groups, *group, true));
 }
 
 void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups)

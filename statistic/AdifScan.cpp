@@ -1,5 +1,6 @@
 #include "statistic/AdifScan.h"
 
+#include "platform/Ascii.h"
 #include "platform/LineCounter.h"
 #include "platform/Paths.h"
 #include "statistic/Mark.h"
@@ -38,7 +39,7 @@ bool NamesLotwAsProgram(std::string_view header) noexcept
         std::size_t i = at + kProgramId.Size();
         std::size_t length = 0;
         const std::size_t digits = i;
-        for (; i < header.size() && i < digits + 4 && header[i] >= '0' && header[i] <= '9'; ++i)
+        for (; i < header.size() && i < digits + 4 && AsciiDigit(header[i]); ++i)
             length = 10 * length + static_cast<std::size_t>(header[i] - '0');
         if (i == digits)
             continue;
