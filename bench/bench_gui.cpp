@@ -41,7 +41,7 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
     static char* argv[] = {name, nullptr};
     TApplication application(argc, argv);
     application.SetDialogs(dialogs);
-    auto [form1, form2] = CreateWindows(application, tally);
+    auto [form1, form2, groups] = CreateWindows(application, tally);
     form1.show();
     form2.show();  // its lists fill as the scan goes
     form1.Edit1->setText(QString::fromStdString(file.string()));

@@ -1,5 +1,8 @@
 #include "chaser/Band.h"
 
+#include "platform/Ascii.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -41,6 +44,16 @@ std::string_view BandOfFrequency(std::string_view megahertz) noexcept
         if (frequency >= band.lowest && frequency <= band.highest)
             return band.name;
     return {};
+}
+
+std::size_t BandOrder(std::string_view band) noexcept
+{
+    for (std::size_t i = 0; i < kBands.size(); ++i)
+        if (band.size() == kBands[i].name.size() &&
+            std::equal(band.begin(), band.end(), kBands[i].name.begin(),
+                       [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); }))
+            return i;
+    return kBands.size();
 }
 
 }  // namespace quorel

@@ -4,7 +4,6 @@
 #include "platform/Paths.h"
 #include "platform/TextReader.h"
 #include "statistic/AdifScan.h"
-#include "statistic/ConsoleScanHost.h"
 
 namespace quorel {
 
@@ -26,13 +25,37 @@ private:
     std::string_view reference_;
 };
 
+// A host without windows that ends the reading once it is asked to stop: the scan lets
+// its host run after every line.
+class TStoppableHost final : public TScanHost {
+public:
+    explicit TStoppableHost(std::stop_token stop) : stop_(std::move(stop)) {}
+
+    void ShowError(std::string_view) override {}
+    void ShowInformation(std::string_view, std::string_view) override {}
+    void SetProgressRange(std::int64_t, std::int64_t) override {}
+    void SetProgressPosition(std::int64_t) override {}
+    void AdvanceProgress() override {}
+    void ShowProgress(bool) override {}
+    void ProcessMessages(std::size_t) override
+    {
+        if (stop_.stop_requested())
+            throw EReadingStopped();
+    }
+    void FocusDetails() override {}
+
+private:
+    std::stop_token stop_;
+};
+
 }  // namespace
 
-std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslFilter& filter)
+std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslFilter& filter,
+                                std::stop_token stop)
 {
     TGroupQsoSink sink(reference);
     TIotaTally tally;
-    TConsoleScanHost host;
+    TStoppableHost host(std::move(stop));
     TTextReader reader(OpenSourceFile(PathFromNative(sourcePath)));
     ScanAdifText(reader, filter, tally, host, &sink);
     return std::move(sink.qsos);

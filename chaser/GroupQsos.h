@@ -1,8 +1,10 @@
 #pragma once
 
 #include "chaser/Qso.h"
+#include "platform/Exception.h"
 #include "statistic/QslFilter.h"
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,14 @@ namespace quorel {
 // Every QSO of one group (an upper-case reference), worked or confirmed, in the order of
 // the file: a second reading of the log for that group alone, so that a scan keeps no
 // QSO but the claim. Failures of the file are thrown as the scan throws them; a file
-// without a header has no QSOs.
-std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslFilter& filter);
+// without a header has no QSOs. Once `stop` is requested the reading ends soon after,
+// throwing EReadingStopped.
+std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslFilter& filter,
+                                std::stop_token stop = {});
+
+class EReadingStopped : public Exception {
+public:
+    EReadingStopped() : Exception("The reading was stopped") {}
+};
 
 }  // namespace quorel

@@ -221,9 +221,9 @@ TGroupCounts TGroupTally::Counts(TContinent continent) const
         if (group.Continent() != continent)
             continue;
         ++counts.worked;
-        counts.confirmed += group.confirmed;
-        counts.credited += group.credited;
-        counts.needed += group.Status() == TGroupStatus::Needed;
+        counts.confirmed += HasFigure(group, TGroupFigure::Confirmed);
+        counts.credited += HasFigure(group, TGroupFigure::Credited);
+        counts.needed += HasFigure(group, TGroupFigure::Needed);
     }
     return counts;
 }

@@ -41,10 +41,37 @@ struct TGroup {
     }
 };
 
-// Groups of a continent, or of all: worked, and of those how many are confirmed,
-// credited, or neither (a QSL is needed).
+// What is counted of groups: those worked, and of them those confirmed, those credited,
+// and those neither (a QSL is needed). A credited group may be confirmed as well.
+enum class TGroupFigure { Worked, Confirmed, Credited, Needed };
+inline constexpr std::array<TGroupFigure, 4> AllGroupFigures{TGroupFigure::Worked, TGroupFigure::Confirmed,
+                                                             TGroupFigure::Credited, TGroupFigure::Needed};
+
+inline bool HasFigure(const TGroup& group, TGroupFigure figure) noexcept
+{
+    switch (figure) {
+    case TGroupFigure::Confirmed: return group.confirmed;
+    case TGroupFigure::Credited: return group.credited;
+    case TGroupFigure::Needed: return group.Status() == TGroupStatus::Needed;
+    case TGroupFigure::Worked: break;
+    }
+    return true;
+}
+
+// The figures of a continent's groups, or of all.
 struct TGroupCounts {
     std::size_t worked = 0, confirmed = 0, credited = 0, needed = 0;
+
+    std::size_t Of(TGroupFigure figure) const noexcept
+    {
+        switch (figure) {
+        case TGroupFigure::Confirmed: return confirmed;
+        case TGroupFigure::Credited: return credited;
+        case TGroupFigure::Needed: return needed;
+        case TGroupFigure::Worked: break;
+        }
+        return worked;
+    }
 };
 
 // An IOTA field that is no well-formed reference.

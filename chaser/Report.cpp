@@ -1,6 +1,6 @@
 #include "chaser/Report.h"
 
-#include "platform/Ascii.h"
+#include "chaser/ReportCells.h"
 
 #include <algorithm>
 #include <string>
@@ -13,71 +13,6 @@ namespace {
 using TRow = std::vector<std::string>;
 
 constexpr std::string_view kCsvEnd = "\r\n";
-
-// A value from the log as it may be shown: control characters, which could move a
-// terminal's cursor or break a row, become "?".
-std::string Shown(std::string_view value)
-{
-    std::string shown(value);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
-    return shown;
-}
-
-// YYYYMMDD as YYYY-MM-DD, HHMM[SS] as HH:MM[:SS]; anything else as written.
-std::string ShownDate(std::string_view date)
-{
-    if (date.size() != 8 || !std::all_of(date.begin(), date.end(), AsciiDigit))
-        return Shown(date);
-    return std::string(date.substr(0, 4)) + "-" + std::string(date.substr(4, 2)) + "-" + std::string(date.substr(6));
-}
-
-std::string ShownTime(std::string_view time)
-{
-    if ((time.size() != 4 && time.size() != 6) || !std::all_of(time.begin(), time.end(), AsciiDigit))
-        return Shown(time);
-    std::string shown = std::string(time.substr(0, 2)) + ":" + std::string(time.substr(2, 2));
-    if (time.size() == 6)
-        shown += ":" + std::string(time.substr(4));
-    return shown;
-}
-
-std::string_view KindName(TConfirmation kind, bool forCsv)
-{
-    switch (kind) {
-    case kByCard: return "card";
-    case kByLotw: return forCsv ? "lotw" : "LoTW";
-    case kByEqsl: return forCsv ? "eqsl" : "eQSL";
-    }
-    return {};
-}
-
-std::string StatusText(TGroupStatus status, bool forCsv)
-{
-    switch (status) {
-    case TGroupStatus::Credited: return "credited";
-    case TGroupStatus::Confirmed: return "confirmed";
-    case TGroupStatus::Needed: return forCsv ? "needed" : "QSL needed";
-    }
-    return {};
-}
-
-// "card 2019-06-01, LoTW 2019-05-05" for reading; "card+lotw" for CSV.
-std::string ConfirmedBy(const TQso& qso, bool forCsv)
-{
-    std::string text;
-    for (std::size_t k = 0; k < kConfirmations.size(); ++k) {
-        if ((qso.confirmedBy & kConfirmations[k]) == 0)
-            continue;
-        if (!text.empty())
-            text += forCsv ? "+" : ", ";
-        text += KindName(kConfirmations[k], forCsv);
-        if (!forCsv && qso.received[k] != 0)
-            text += " " + ShownDate(std::to_string(qso.received[k]));
-    }
-    return text;
-}
 
 // Columns padded to their widest cell, numbers to the right; the last column unpadded.
 // Rows are made twice, once for the widths and once to be written, rather than kept: a
@@ -153,35 +88,6 @@ void WriteCsvRow(std::ostream& out, const TRow& row)
     out << kCsvEnd;
 }
 
-// A group and its claim, the claim's cells empty for a group without one. For reading,
-// dates and times are written out; CSV keeps them as ADIF writes them.
-TRow GroupRow(const TGroupTally& groups, const TGroup& group, bool forCsv)
-{
-    TRow row{Shown(group.Reference()), std::string(ContinentCode(group.Continent())),
-             StatusText(group.Status(), forCsv), std::to_string(group.qsos)};
-    if (!group.confirmed) {
-        row.resize(10);
-        return row;
-    }
-    const TQso& claim = groups.Claim(group);
-    const std::string_view date = claim.date.View(), time = claim.time.View();
-    row.insert(row.end(), {Shown(claim.call.View()), forCsv ? Shown(date) : ShownDate(date),
-                           forCsv ? Shown(time) : ShownTime(time), Shown(claim.band.View()), Shown(claim.mode.View()),
-                           ConfirmedBy(claim, forCsv)});
-    return row;
-}
-
-TRow CheckRow(const TCheckEntry& entry, bool forCsv)
-{
-    return {std::to_string(entry.line),
-            Shown(entry.call.View()),
-            forCsv ? Shown(entry.date.View()) : ShownDate(entry.date.View()),
-            Shown(entry.field.View()),
-            std::string(ProblemText(entry.problem)),
-            entry.counted ? "yes" : "no",
-            std::string(entry.probable.View())};
-}
-
 }  // namespace
 
 void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view log, unsigned kinds,
@@ -234,9 +140,14 @@ void WriteCheckList(std::ostream& out, const TGroupTally& groups, std::string_vi
 
 void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups)
 {
+    WriteGroupsCsv(out, groups, groups.Sorted());
+}
+
+void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows)
+{
     WriteCsvRow(out, {"reference", "continent", "status", "qsos", "call", "qso_date", "time_on", "band", "mode",
                       "confirmed_by"});
-    for (const TGroup* group : groups.Sorted())
+    for (const TGroup* group : rows)
         WriteCsvRow(out, GroupRow(groups, *group, true));
 }
 

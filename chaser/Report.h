@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace quorel {
 
@@ -18,6 +19,8 @@ void WriteCheckList(std::ostream& out, const TGroupTally& groups, std::string_vi
 // The groups, and the IOTA fields to check, as CSV (RFC 4180: a header row, fields
 // quoted where they must be, CR LF after each row).
 void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups);
+// Only the groups given, in that order (what the Groups window shows).
+void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows);
 void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups);
 
 }  // namespace quorel

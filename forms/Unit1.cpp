@@ -53,8 +53,8 @@ TForm1::TForm1(TApplication& application, TIotaTally& tally) : TForm(application
 {
     CreateControls();
     scanHost_ = std::make_unique<TQtScanHost>(application, *ProgressBar1, *Button5);
-    scan = [](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TScanHost& host) {
-        ScanAdifFile(path, filter, tally, host);
+    scan = [this](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TScanHost& host) {
+        ScanAdifFile(path, filter, tally, host, recordSink);
     };
     for (const TContinent c : AllContinents)
         countLabels_[ContinentNumber(c) - 1] = &FindControl<QLabel>(CountLabelName(c));
@@ -265,6 +265,8 @@ void TForm1::dropEvent(QDropEvent* event)
 void TForm1::WriteSettings()
 {
     WriteSourcePath(Application().ExeName(), Edit1->Text());
+    if (writeSettings)
+        writeSettings();
 }
 
 void TForm1::SetScanRunning(bool running)

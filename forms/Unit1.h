@@ -5,6 +5,7 @@
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
 #include "statistic/QslFilter.h"
+#include "statistic/RecordSink.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -55,6 +56,10 @@ public:
     // What this window asks of the listing window; both are set where the windows are made.
     std::function<void()> showListing;      // Details
     std::function<void(bool)> scanRunning;  // a scan starts (true) or has ended (false)
+    // What the other windows keep in the settings file, written with the source path.
+    std::function<void()> writeSettings;
+    // Where the scan hands each record with an IOTA field; none when null.
+    TRecordSink* recordSink = nullptr;
 
 private:
     // The check boxes, read each time the scan asks.

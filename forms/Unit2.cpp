@@ -1,11 +1,13 @@
 #include "forms/Unit2.h"
 
 #include "forms/ControlNames.h"
+#include "forms/SaveChooser.h"
 #include "platform/Paths.h"
 #include "platform/qt/NativeText.h"
 #include "statistic/Listing.h"
 
 #include <QHeaderView>
+#include <QShortcut>
 #include <QTableView>
 
 namespace quorel {
@@ -34,6 +36,7 @@ TForm2::TForm2(TApplication& application, TIotaTally& tally, std::function<std::
     tally_.AddObserver(*this);
     OnClick(Button1, &TForm2::Button1Click);
     OnClick(Button2, &TForm2::Button2Click);
+    OnClick(Button3, &TForm2::Button3Click);
     Application().Guard([this] { FormCreate(); });
 }
 
@@ -57,7 +60,7 @@ void TForm2::CreateControls()
     QFont bold = font();
     bold.setBold(true);
 
-    QWidget* tabOrder[9];
+    QWidget* tabOrder[10];
     for (const TContinent c : AllContinents) {
         const int i = ContinentNumber(c) - 1;
         const QString name = QString::fromLatin1(ContinentName(c));
@@ -83,14 +86,24 @@ void TForm2::CreateControls()
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setAccessibleName(name);
+        // A reference chosen by a double-click, or by Enter, opens its group.
+        const auto chosen = [this, list] { Application().Guard([&] { ReferenceChosen(list->currentIndex()); }); };
+        connect(list, &QAbstractItemView::doubleClicked, this, chosen);
+        for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto* enter = new QShortcut(QKeySequence(key), list);
+            enter->setContext(Qt::WidgetShortcut);
+            connect(enter, &QShortcut::activated, this, chosen);
+        }
         tabOrder[i] = list;
     }
+    Button3 = Make<QPushButton>(this, QStringLiteral("Button3"), 416, 288, 105, 25, QStringLiteral("Groups..."));
     Button2 = Make<QPushButton>(this, QStringLiteral("Button2"), 416, 328, 105, 25, QStringLiteral("Save to file"));
     Button1 = Make<QPushButton>(this, QStringLiteral("Button1"), 416, 368, 107, 25, QStringLiteral("Exit"));
-    for (QPushButton* button : {Button1, Button2})
+    for (QPushButton* button : {Button1, Button2, Button3})
         button->setAutoDefault(true);  // Enter presses the focused button; none is the default
     tabOrder[7] = Button1;
     tabOrder[8] = Button2;
+    tabOrder[9] = Button3;
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -124,33 +137,24 @@ void TForm2::Button1Click()
 // Save to file
 void TForm2::Button2Click()
 {
-    for (;;) {
-        const std::filesystem::path source = PathFromNative(sourcePath_());
-        SaveDialog1.fileName = FromPath(std::filesystem::path(source.filename()).replace_extension(".txt"));
-        SaveDialog1.filter = QStringLiteral("Text files|*.TXT|All files|*.*");
-        SaveDialog1.filterIndex = 1;
-        SaveDialog1.initialDir = FromPath(source.parent_path());
-        if (!Application().Dialogs().SaveFile(SaveDialog1))
-            return;
+    const std::filesystem::path source = PathFromNative(sourcePath_());
+    SaveWithChooser(Application(), SaveDialog1,
+                    {std::filesystem::path(source).replace_extension(".txt"),
+                     QStringLiteral("Text files|*.TXT|All files|*.*"), QStringLiteral(".txt"),
+                     [this](const std::filesystem::path& file) { WriteListing(file, tally_); }});
+}
 
-        QString chosen = SaveDialog1.fileName;
-        if (!chosen.contains(u'.'))
-            chosen += QStringLiteral(".txt");
-        const std::filesystem::path file = ToPath(chosen);
-        if (FileExists(file)) {
-            const TModalResult answer =
-                Application().MessageBox(QStringLiteral("File exists. Do you want to overwrite it?"),
-                                         QStringLiteral("Warning"), TMsgIcon::Warning, TMsgButtons::YesNoCancel);
-            if (answer == TModalResult::No)
-                continue;  // the chooser again, with the suggested name rather than the refused one
-            if (answer != TModalResult::Yes)
-                return;
-        }
-        WriteListing(file, tally_);
-        Application().MessageBox(QStringLiteral("All data saved!"), QStringLiteral("Information"),
-                                 TMsgIcon::Information, TMsgButtons::Ok);
-        return;
-    }
+// Groups...
+void TForm2::Button3Click()
+{
+    if (showGroups)
+        showGroups({});
+}
+
+void TForm2::ReferenceChosen(const QModelIndex& index)
+{
+    if (index.isValid() && showGroups)
+        showGroups(index.data().toString().toLatin1().toStdString());
 }
 
 void TForm2::TallyCleared()

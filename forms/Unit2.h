@@ -25,9 +25,13 @@ public:
     void ShowWithCounts();
     // Save to file waits while a scan runs.
     void SetSaveEnabled(bool enabled) { Button2->setEnabled(enabled); }
+    // What Groups... and a chosen reference (double-click or Enter) ask of the Groups
+    // window: to come up, with that reference's group selected (none for the button).
+    std::function<void(const std::string& reference)> showGroups;
 
     QPushButton* Button1;  // Exit
     QPushButton* Button2;  // Save to file
+    QPushButton* Button3;  // Groups...
     TFileDialog SaveDialog1;
 
 private:
@@ -35,6 +39,8 @@ private:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void Button3Click();
+    void ReferenceChosen(const QModelIndex& index);
     void CopyCounts();
 
     void TallyCleared() override;

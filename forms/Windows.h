@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/GroupsForm.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/qt/Application.h"
@@ -10,9 +11,10 @@ namespace quorel {
 struct TWindows {
     TForm1& main;
     TForm2& listing;
+    TGroupsForm& groups;
 };
 
-// Makes both windows over `tally`, which must outlive them, and wires them to each
+// Makes the windows over `tally`, which must outlive them, and wires them to each
 // other: the one place that knows what each asks of the other.
 TWindows CreateWindows(TApplication& application, TIotaTally& tally);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorel {
 
@@ -18,5 +19,17 @@ std::string ReadSourcePath(const std::filesystem::path& executable);
 
 // Throws EIniFileException when the settings file cannot be written.
 void WriteSourcePath(const std::filesystem::path& executable, std::string_view sourcePath);
+
+// The Groups window's size and the widths of its tables' columns as the user left them;
+// what the file lacks, or holds no sane value for, is 0 or empty. Kept in a section of its
+// own, written only once the window has been opened.
+struct TGroupsWindowSettings {
+    int width = 0, height = 0;
+    std::vector<int> groupColumns, qsoColumns, checkColumns;
+};
+
+TGroupsWindowSettings ReadGroupsWindowSettings(const std::filesystem::path& executable);
+// Throws EIniFileException when the settings file cannot be written.
+void WriteGroupsWindowSettings(const std::filesystem::path& executable, const TGroupsWindowSettings& settings);
 
 }  // namespace quorel

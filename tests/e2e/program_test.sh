@@ -109,7 +109,20 @@ x11_wait_hidden "$ready"
 x11_keys "$main" Return # Details now has the focus
 listing=$(x11_wait_window "IOTA listing")
 expect_icon "$listing"
-x11_keys "$listing" shift+Tab Return # Save to file, the last in the tab order
+x11_keys "$listing" shift+Tab Return # Groups..., the last in the tab order
+groups=$(x11_wait_window "IOTA groups")
+expect_icon "$groups"
+x11_keys "$groups" Tab Tab Return # Export..., after the groups (which have the focus) and their QSOs
+chooser=$(x11_wait_window "Save As")
+x11_keys "$chooser" ctrl+a
+xdotool type --delay 20 groups # "first-groups.csv" is suggested beside the log
+xdotool key Return
+saved=$(x11_wait_window Information)
+x11_keys "$saved" Return # "All data saved!"
+x11_wait_hidden "$saved"
+x11_keys "$groups" Escape
+x11_wait_hidden "$groups"
+x11_keys "$listing" shift+Tab Return # Save to file, before Groups...
 chooser=$(x11_wait_window "Save As")
 x11_keys "$chooser" ctrl+a
 xdotool type --delay 20 report # in the log's folder, which the chooser opens
@@ -127,7 +140,13 @@ x11_keys "$main" Tab Return # Exit
 x11_wait_exit "$pid" || fail "the first run did not end cleanly"
 
 expect_bytes logs/report.txt "" "" "" EU-005 EU-123 "" NA-001 "" "" ""
-expect_bytes "$settings" "[Files]" "source=$(native_path "$work/logs/first.adi")"
+expect_bytes logs/groups.csv "reference,continent,status,qsos,call,qso_date,time_on,band,mode,confirmed_by" \
+  "AF-004,AF,needed,1,,,,,," "EU-005,EU,confirmed,1,K1AB,,,,,card" "EU-123,EU,confirmed,1,W1AW,,,,,card" \
+  "NA-001,NA,confirmed,1,K2AB,,,,,lotw" "OC-001,OC,needed,1,,,,,,"
+# The Groups window, once opened, keeps its size and columns in a section of its own.
+head -n 2 "$settings" >"$work/files-section"
+expect_bytes "$work/files-section" "[Files]" "source=$(native_path "$work/logs/first.adi")"
+grep -Eq $'^size=[0-9]+,[0-9]+\r$' "$settings" || fail "the Groups window's size was not kept"
 
 # --- Second run: another log (chosen with Browse), Start, save over the listing, close boxes.
 "${emulator[@]}" "$run" &
@@ -153,7 +172,7 @@ x11_keys "$ready" Return
 x11_wait_hidden "$ready"
 x11_keys "$main" Return # Details
 listing=$(x11_wait_window "IOTA listing")
-x11_keys "$listing" shift+Tab Return
+x11_keys "$listing" shift+Tab shift+Tab Return # Save to file
 chooser=$(x11_wait_window "Save As")
 x11_keys "$chooser" ctrl+a
 xdotool type --delay 20 report # in the log's folder, which the chooser opens
@@ -163,6 +182,11 @@ x11_keys "$question" Return # Yes, the default
 saved=$(x11_wait_window Information)
 x11_keys "$saved" Return
 x11_wait_hidden "$saved"
+# A double-click on SA-010, South America's only reference, opens the Groups window.
+x11_double_click "$listing" 300 230
+groups=$(x11_wait_window "IOTA groups")
+x11_close_box "$groups"
+x11_wait_hidden "$groups"
 x11_close_box "$listing"
 x11_wait_hidden "$listing"
 kill -0 "$pid" || fail "closing the listing ended the program"
@@ -170,7 +194,8 @@ x11_close_box "$main"
 x11_wait_exit "$pid" || fail "the second run did not end cleanly"
 
 expect_bytes logs/report.txt "" "" "" "" "" "" SA-010 ""
-expect_bytes "$settings" "[Files]" "source=$(native_path "$work/logs/second.adi")"
+head -n 2 "$settings" >"$work/files-section"
+expect_bytes "$work/files-section" "[Files]" "source=$(native_path "$work/logs/second.adi")"
 
 # --- Third run: a file without "<EOH>".
 crlf "[Files]" "Source=$(native_path "$work/logs/broken.adi")" >"$settings"

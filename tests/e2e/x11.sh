@@ -98,6 +98,11 @@ x11_close_box() {
   xdotool mousemove --sync $((x + w - 11)) $((y - top / 2)) click 1
 }
 
+# Double-clicks a place of the window, given in the window's own coordinates.
+x11_double_click() {
+  xdotool mousemove --window "$1" --sync "$2" "$3" click --repeat 2 --delay 80 1
+}
+
 # Waits up to 30 seconds for the process to end and returns its exit status.
 x11_wait_exit() {
   x11_until "process $1 to end" eval "! kill -0 $1 2>/dev/null"

@@ -39,6 +39,7 @@ protected:
     std::unique_ptr<TApplication> app;
     TForm1* form1 = nullptr;
     TForm2* form2 = nullptr;
+    TGroupsForm* groups = nullptr;
 
     // `settings`, when given, becomes quorel.ini beside the executable first.
     void StartProgram(std::optional<std::string> settings = std::nullopt, const std::filesystem::path& exeFolder = {})
@@ -56,6 +57,7 @@ protected:
         const TWindows windows = CreateWindows(*app, tally);
         form1 = &windows.main;
         form2 = &windows.listing;
+        groups = &windows.groups;
         form1->ScanHost().SetPumpInterval({});  // pump on every line
     }
 
@@ -129,3 +131,8 @@ private:
 };
 
 }  // namespace quorel::test
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

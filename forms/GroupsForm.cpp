@@ -1,0 +1,514 @@
+#include "forms/GroupsForm.h"
+
+#include "chaser/Report.h"
+#include "forms/SaveChooser.h"
+#include "platform/Paths.h"
+#include "platform/TextWriter.h"
+#include "platform/qt/NativeText.h"
+#include "settings/Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <sstream>
+
+namespace quorel {
+
+namespace {
+
+const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confirmed"), QStringLiteral("Credited"),
+                                QStringLiteral("QSL needed")};
+
+// The widest text each column of the groups, of a group's QSOs and of the fields to
+// check usually shows, for their first widths.
+const char* const kGroupSamples[] = {"Reference", "Continent", "QSL needed", "QSOs", "WW9WWW/P", "2026-12-31",
+                                     "Time (UTC)", "1.25cm", "MFSK16", "card 2019-06-01, LoTW 2019-05-05"};
+const char* const kQsoSamples[] = {"Claim", "1000000", "WW9WWW/P", "2026-12-31", "Time (UTC)",
+                                   "1.25cm", "MFSK16",  "WW9WWW/P", "card 2019-06-01, LoTW 2019-05-05"};
+const char* const kCheckSamples[] = {"1000000", "WW9WWW/P", "2026-12-31", "<IOTA:7:S>EU-0050",
+                                     "type indicator", "Counted", "Probable"};
+
+// A table of the window: rows picked whole, read-only, the columns' widths the user's.
+template <std::size_t N>
+void SetUpTable(QTableView& table, const char* const (&samples)[N], QAbstractItemView::SelectionMode selection)
+{
+    table.verticalHeader()->hide();
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
+    table.horizontalHeader()->setStretchLastSection(true);
+    table.horizontalHeader()->setHighlightSections(false);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setSelectionMode(selection);
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setWordWrap(false);
+    table.setAlternatingRowColors(true);
+    table.setTabKeyNavigation(false);  // Tab goes on to the next control
+    for (std::size_t c = 0; c < N; ++c)
+        table.setColumnWidth(static_cast<int>(c), table.fontMetrics().horizontalAdvance(QString::fromLatin1(samples[c])) + 16);
+
+    // Copy (and Ctrl+C) puts the selected rows on the clipboard, a tab between cells.
+    auto* copy = new QAction(QStringLiteral("Copy"), &table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    table.addAction(copy);
+    table.setContextMenuPolicy(Qt::ActionsContextMenu);
+    QObject::connect(copy, &QAction::triggered, &table, [&table] {
+        QStringList lines;
+        QModelIndexList rows = table.selectionModel()->selectedRows();
+        std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        for (const QModelIndex& row : rows) {
+            QStringList cells;
+            for (int c = 0; c < table.model()->columnCount(); ++c)
+                cells << table.model()->index(row.row(), c).data().toString();
+            lines << cells.join(u'\t');
+        }
+        if (!lines.isEmpty())
+            QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+    });
+}
+
+std::vector<int> ColumnWidths(const QTableView& table)
+{
+    std::vector<int> widths;
+    for (int c = 0; c < table.model()->columnCount(); ++c)
+        widths.push_back(table.columnWidth(c));
+    return widths;
+}
+
+void SetColumnWidths(QTableView& table, const std::vector<int>& widths)
+{
+    if (widths.size() != static_cast<std::size_t>(table.model()->columnCount()))
+        return;  // from another version of the window
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        table.setColumnWidth(static_cast<int>(c), widths[c]);
+}
+
+QString KindsText(const TQslFilter& kinds)
+{
+    QStringList names;
+    if (kinds.Paper())
+        names << QStringLiteral("card");
+    if (kinds.Lotw())
+        names << QStringLiteral("LoTW");
+    if (kinds.Eqsl())
+        names << QStringLiteral("eQSL");
+    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+TGroupsForm::TGroupsForm(TApplication& application, TIotaTally& tally)
+    : TForm(application),
+      tally_(tally),
+      groupModel_(new TGroupTableModel(groups_, this)),
+      filter_(new TGroupFilter(*groupModel_, this)),
+      qsoModel_(new TQsoTableModel(this)),
+      checkModel_(new TCheckListModel(groups_, this)),
+      reader_(*this, [this](TGroupQsoReading reading) {
+          Application().Guard([this, &reading] { QsosRead(std::move(reading)); });
+      })
+{
+    CreateControls();
+    tally_.AddObserver(*this);
+    Application().Guard([this] {
+        ReadSettings();
+        Fill();
+    });
+}
+
+TGroupsForm::~TGroupsForm()
+{
+    tally_.RemoveObserver(*this);
+}
+
+void TGroupsForm::CreateControls()
+{
+    setObjectName(QStringLiteral("GroupsForm"));
+    setWindowTitle(QStringLiteral("IOTA groups"));
+    setWindowFlags(Qt::Window);
+    resize(860, 640);
+
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setTextFormat(Qt::PlainText);
+    StatusLabel->setWordWrap(true);
+
+    Summary = new QTableWidget(8, 4, this);
+    Summary->setObjectName(QStringLiteral("Summary"));
+    Summary->setAccessibleName(QStringLiteral("Groups per continent: click a figure to list its groups"));
+    Summary->setToolTip(QStringLiteral("Click a figure to list its groups"));
+    QStringList rows;
+    for (const TContinent c : AllContinents)
+        rows << QString::fromLatin1(ContinentName(c));
+    rows << QStringLiteral("Total");
+    Summary->setVerticalHeaderLabels(rows);
+    Summary->setHorizontalHeaderLabels(QStringList(std::begin(kFigureNames), std::end(kFigureNames)));
+    Summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Summary->setSelectionMode(QAbstractItemView::SingleSelection);
+    Summary->setTabKeyNavigation(false);
+    Summary->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Summary->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    Summary->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Summary->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    const auto summaryCellChosen = [this](int row, int column) {
+        Application().Guard([&] { SummaryCellChosen(row, column); });
+    };
+    connect(Summary, &QTableWidget::cellClicked, this, summaryCellChosen);
+    connect(Summary, &QTableWidget::cellActivated, this, summaryCellChosen);
+
+    // Tab follows the order in which the controls join the window: the summary, the
+    // filters, the tabs and their tables, the buttons.
+    QWidget* filters = CreateFilters();
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    Tabs->setAccessibleName(QStringLiteral("Groups and fields to check"));
+    Tabs->addTab(CreateGroupsTab(), QString());
+    Tabs->addTab(CreateCheckTab(), QString());
+
+    ExportButton = new QPushButton(QStringLiteral("Export..."), this);
+    ExportButton->setObjectName(QStringLiteral("ExportButton"));
+    ExportButton->setToolTip(QStringLiteral("Save the rows shown as a CSV file"));
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    for (QPushButton* button : {ExportButton, CloseButton})
+        button->setAutoDefault(true);
+    OnClick(ExportButton, &TGroupsForm::ExportClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Summary, 0, Qt::AlignTop);
+    top->addWidget(filters, 0, Qt::AlignTop);
+    top->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ExportButton);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(StatusLabel);
+    layout->addLayout(top);
+    layout->addWidget(Tabs, 1);
+    layout->addLayout(buttons);
+
+}
+
+QWidget* TGroupsForm::CreateFilters()
+{
+    auto* filters = new QWidget(this);
+    ContinentBox = new QComboBox(filters);
+    ContinentBox->setObjectName(QStringLiteral("ContinentBox"));
+    ContinentBox->setAccessibleName(QStringLiteral("Continent"));
+    ContinentBox->addItem(QStringLiteral("All continents"));
+    for (const TContinent c : AllContinents)
+        ContinentBox->addItem(QString::fromLatin1(ContinentName(c)));
+    FigureBox = new QComboBox(filters);
+    FigureBox->setObjectName(QStringLiteral("FigureBox"));
+    FigureBox->setAccessibleName(QStringLiteral("Status"));
+    for (const QString& name : kFigureNames)
+        FigureBox->addItem(name == kFigureNames[0] ? QStringLiteral("All worked") : name);
+    FindEdit = new QLineEdit(filters);
+    FindEdit->setObjectName(QStringLiteral("FindEdit"));
+    FindEdit->setAccessibleName(QStringLiteral("Find a reference or a call"));
+    FindEdit->setPlaceholderText(QStringLiteral("reference or call"));
+    FindEdit->setClearButtonEnabled(true);
+    ShownLabel = new QLabel(filters);
+    ShownLabel->setObjectName(QStringLiteral("ShownLabel"));
+
+    auto* form = new QFormLayout(filters);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(QStringLiteral("&Continent:"), ContinentBox);
+    form->addRow(QStringLiteral("&Status:"), FigureBox);
+    form->addRow(QStringLiteral("&Find:"), FindEdit);
+    form->addRow(ShownLabel);
+    const auto applyFilter = [this] { Application().Guard([this] { ApplyFilter(); }); };
+    connect(ContinentBox, &QComboBox::currentIndexChanged, this, applyFilter);
+    connect(FigureBox, &QComboBox::currentIndexChanged, this, applyFilter);
+    connect(FindEdit, &QLineEdit::textChanged, this, applyFilter);
+    return filters;
+}
+
+// A tab's page is made whole before it joins the window, so that its controls come in the
+// Tab order where the page does.
+QWidget* TGroupsForm::CreateGroupsTab()
+{
+    auto* splitter = new QSplitter(Qt::Vertical);
+    GroupTable = new QTableView(splitter);
+    GroupTable->setObjectName(QStringLiteral("GroupTable"));
+    GroupTable->setAccessibleName(QStringLiteral("IOTA groups"));
+    GroupTable->setModel(filter_);
+    SetUpTable(*GroupTable, kGroupSamples, QAbstractItemView::SingleSelection);
+    GroupTable->setSortingEnabled(true);
+    GroupTable->sortByColumn(0, Qt::AscendingOrder);
+    connect(GroupTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { Application().Guard([&] { GroupChosen(current); }); });
+
+    auto* qsos = new QWidget(splitter);
+    QsoLabel = new QLabel(qsos);
+    QsoLabel->setObjectName(QStringLiteral("QsoLabel"));
+    QsoLabel->setTextFormat(Qt::PlainText);
+    QsoTable = new QTableView(qsos);
+    QsoTable->setObjectName(QStringLiteral("QsoTable"));
+    QsoTable->setAccessibleName(QStringLiteral("QSOs of the group"));
+    QsoTable->setModel(qsoModel_);
+    SetUpTable(*QsoTable, kQsoSamples, QAbstractItemView::ExtendedSelection);
+
+    auto* qsoLayout = new QVBoxLayout(qsos);
+    qsoLayout->setContentsMargins(0, 0, 0, 0);
+    qsoLayout->addWidget(QsoLabel);
+    qsoLayout->addWidget(QsoTable, 1);
+    splitter->setObjectName(QStringLiteral("GroupSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(GroupTable);
+    splitter->addWidget(qsos);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    return splitter;
+}
+
+QWidget* TGroupsForm::CreateCheckTab()
+{
+    auto* tab = new QWidget;
+    CheckTable = new QTableView(tab);
+    CheckTable->setObjectName(QStringLiteral("CheckTable"));
+    CheckTable->setAccessibleName(QStringLiteral("IOTA fields to check"));
+    CheckTable->setModel(checkModel_);
+    SetUpTable(*CheckTable, kCheckSamples, QAbstractItemView::ExtendedSelection);
+    LeftOutLabel = new QLabel(tab);
+    LeftOutLabel->setObjectName(QStringLiteral("LeftOutLabel"));
+
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(CheckTable, 1);
+    layout->addWidget(LeftOutLabel);
+    return tab;
+}
+
+void TGroupsForm::ReadSettings()
+{
+    const TGroupsWindowSettings settings = ReadGroupsWindowSettings(Application().ExeName());
+    if (settings.width > 0)
+        resize(settings.width, settings.height);
+    SetColumnWidths(*GroupTable, settings.groupColumns);
+    SetColumnWidths(*QsoTable, settings.qsoColumns);
+    SetColumnWidths(*CheckTable, settings.checkColumns);
+}
+
+void TGroupsForm::WriteSettings()
+{
+    if (!shownOnce_)
+        return;  // the settings file stays as it was for those who never open the window
+    WriteGroupsWindowSettings(Application().ExeName(), {width(), height(), ColumnWidths(*GroupTable),
+                                                        ColumnWidths(*QsoTable), ColumnWidths(*CheckTable)});
+}
+
+void TGroupsForm::showEvent(QShowEvent* event)
+{
+    shownOnce_ = true;
+    TForm::showEvent(event);
+}
+
+void TGroupsForm::ScanStarted(const std::string& log)
+{
+    scanning_ = true;
+    cleared_ = false;
+    startedLog_ = log;
+    Fill();
+}
+
+void TGroupsForm::TallyCleared()
+{
+    groups_.Clear();
+    cleared_ = true;
+}
+
+void TGroupsForm::ScanEnded(const TFixedQslFilter& kinds)
+{
+    scanning_ = false;
+    // A scan that never began (no log named) leaves the last figures, as the counts do.
+    if (cleared_) {
+        log_ = startedLog_;
+        kinds_ = kinds;
+    }
+    Fill();
+    if (!pendingReference_.empty())
+        SelectReference(std::exchange(pendingReference_, {}));
+}
+
+// The figures gathered, or while a scan runs none, with the state said in words.
+void TGroupsForm::Fill()
+{
+    reader_.Stop();
+    qsoRequest_ = 0;
+    qsoModel_->Clear();
+    if (scanning_) {
+        groupModel_->Clear();
+        checkModel_->Clear();
+        StatusLabel->setText(QStringLiteral("Scanning ") + FromNative8Bit(startedLog_) +
+                             QStringLiteral("... the groups follow when the scan has ended."));
+        QsoLabel->setText(QString());
+    } else {
+        groupModel_->Reload();
+        checkModel_->Reload();
+        StatusLabel->setText(log_.empty() ? QStringLiteral("No log scanned yet: press Start in the main window.")
+                                          : QStringLiteral("IOTA groups of ") + FromNative8Bit(log_) +
+                                                QStringLiteral(", confirmed by ") + KindsText(kinds_));
+        QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
+    }
+    ExportButton->setEnabled(!scanning_ && !log_.empty());
+    FillSummary();
+    ShowCounts();
+}
+
+void TGroupsForm::FillSummary()
+{
+    for (int row = 0; row < Summary->rowCount(); ++row) {
+        const TGroupCounts counts = row < static_cast<int>(AllContinents.size())
+                                        ? groups_.Counts(AllContinents[static_cast<std::size_t>(row)])
+                                        : groups_.Total();
+        for (int column = 0; column < Summary->columnCount(); ++column) {
+            const QString text =
+                scanning_ ? QStringLiteral("...")
+                          : QString::number(counts.Of(AllGroupFigures[static_cast<std::size_t>(column)]));
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            Summary->setItem(row, column, item);
+        }
+    }
+}
+
+// How many groups and fields there are, in the tabs' titles and under the filters.
+void TGroupsForm::ShowCounts()
+{
+    if (scanning_) {
+        Tabs->setTabText(0, QStringLiteral("Groups (scanning...)"));
+        Tabs->setTabText(1, QStringLiteral("Fields to check (scanning...)"));
+        ShownLabel->setText(QString());
+        LeftOutLabel->hide();
+        return;
+    }
+    const std::size_t fields = groups_.CheckList().size() + groups_.CheckListLeftOut();
+    Tabs->setTabText(0, QStringLiteral("&Groups (%1)").arg(groups_.Size()));
+    Tabs->setTabText(1, QStringLiteral("Fields to &check (%1)").arg(fields));
+    ShownLabel->setText(QStringLiteral("%1 of %2 groups shown").arg(filter_->rowCount()).arg(groups_.Size()));
+    LeftOutLabel->setText(QStringLiteral("... and %1 more, not listed.").arg(groups_.CheckListLeftOut()));
+    LeftOutLabel->setVisible(groups_.CheckListLeftOut() > 0);
+}
+
+void TGroupsForm::ApplyFilter()
+{
+    const int continent = ContinentBox->currentIndex();
+    filter_->SetFilter(continent > 0 ? std::optional(AllContinents[static_cast<std::size_t>(continent - 1)])
+                                     : std::nullopt,
+                       AllGroupFigures[static_cast<std::size_t>(std::max(0, FigureBox->currentIndex()))],
+                       FindEdit->text());
+    ShowCounts();
+}
+
+// A figure of the summary lists exactly the groups it counts.
+void TGroupsForm::SummaryCellChosen(int row, int column)
+{
+    const QSignalBlocker continentBlocker(ContinentBox), figureBlocker(FigureBox), findBlocker(FindEdit);
+    ContinentBox->setCurrentIndex(row < static_cast<int>(AllContinents.size()) ? row + 1 : 0);
+    FigureBox->setCurrentIndex(column);
+    FindEdit->clear();
+    ApplyFilter();
+    Tabs->setCurrentIndex(0);
+}
+
+void TGroupsForm::ShowGroup(const std::string& reference)
+{
+    show();
+    raise();
+    activateWindow();
+    GroupTable->setFocus();
+    if (reference.empty())
+        return;
+    if (scanning_)
+        pendingReference_ = reference;
+    else
+        SelectReference(reference);
+}
+
+void TGroupsForm::SelectReference(const std::string& reference)
+{
+    const int row = groupModel_->RowOf(reference);
+    if (row < 0)
+        return;
+    QModelIndex shown = filter_->mapFromSource(groupModel_->index(row, 0));
+    if (!shown.isValid()) {  // filtered out: every group is shown again
+        const QSignalBlocker continentBlocker(ContinentBox), figureBlocker(FigureBox), findBlocker(FindEdit);
+        ContinentBox->setCurrentIndex(0);
+        FigureBox->setCurrentIndex(0);
+        FindEdit->clear();
+        ApplyFilter();
+        shown = filter_->mapFromSource(groupModel_->index(row, 0));
+    }
+    Tabs->setCurrentIndex(0);
+    GroupTable->setCurrentIndex(shown);
+    GroupTable->scrollTo(shown);
+    GroupTable->setFocus();
+}
+
+// The group's QSOs are read again from the log, away from this thread; the pane says so
+// until they come.
+void TGroupsForm::GroupChosen(const QModelIndex& current)
+{
+    reader_.Stop();
+    qsoRequest_ = 0;
+    qsoModel_->Clear();
+    if (!current.isValid() || scanning_ || log_.empty())
+        return;
+    const TGroup& group = filter_->GroupAt(current);
+    claimLine_ = group.confirmed ? groups_.Claim(group).line : 0;
+    QsoLabel->setText(QStringLiteral("QSOs of ") + LogText(group.Reference()) +
+                      QStringLiteral(": reading the log..."));
+    qsoRequest_ = reader_.Read(log_, std::string(group.Reference()), kinds_);
+}
+
+void TGroupsForm::QsosRead(TGroupQsoReading reading)
+{
+    if (reading.request != qsoRequest_)
+        return;  // for a group no longer chosen
+    const QString of = QStringLiteral("QSOs of ") + LogText(reading.reference);
+    if (!reading.failure.empty()) {
+        QsoLabel->setText(of + QStringLiteral(": ") + FromNative8Bit(reading.failure));
+        return;
+    }
+    const std::size_t count = reading.qsos.size();
+    qsoModel_->Show(std::move(reading.qsos), claimLine_);
+    QsoLabel->setText(of + QStringLiteral(" (%1)").arg(count) +
+                      (claimLine_ != 0 ? QStringLiteral(", the one to claim marked") : QString()));
+}
+
+// Export...: the groups shown, or the fields to check, as CSV.
+void TGroupsForm::ExportClick()
+{
+    const bool groupsTab = Tabs->currentIndex() == 0;
+    std::filesystem::path suggested = PathFromNative(log_).replace_extension();
+    suggested += groupsTab ? "-groups.csv" : "-check.csv";
+    SaveWithChooser(Application(), SaveDialog,
+                    {suggested, QStringLiteral("CSV files|*.CSV|All files|*.*"), QStringLiteral(".csv"),
+                     [this, groupsTab](const std::filesystem::path& file) {
+                         std::ostringstream csv;
+                         if (groupsTab)
+                             WriteGroupsCsv(csv, groups_, filter_->Shown());
+                         else
+                             WriteCheckListCsv(csv, groups_);
+                         TTextWriter writer(file);
+                         writer.Write(csv.view());
+                         writer.Commit();
+                     }});
+}
+
+}  // namespace quorel

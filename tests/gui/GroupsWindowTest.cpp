@@ -1,0 +1,400 @@
+// The Groups window: how it is reached, what it shows after a scan and during one, its
+// filters, sorting, a group's QSOs, the fields to check, its export and its settings.
+
+#include "GuiFixture.h"
+#include "chaser/ReportCommand.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTabBar>
+#include <QTest>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+namespace quorel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Five groups: EU-005 worked twice (claim the card, though LoTW confirmed it later in the
+// file), EU-123 by card, NA-001 and AF-004 (by eQSL, not counted at start) needing a
+// QSL, OC-001 credited; and a field to check on line 8.
+constexpr char kGroupsLog[] =
+    "Made by hand <EOH>\r\n"
+    "<CALL:4>W1AW<QSO_DATE:8>20190501<TIME_ON:4>1200<BAND:3>20m<MODE:3>SSB<QSL_RCVD:1>Y<IOTA:6>EU-123<EOR>\r\n"
+    "<CALL:4>K1AB<QSO_DATE:8>20200101<TIME_ON:4>0800<BAND:3>40m<MODE:2>CW<LOTW_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n"
+    "<CALL:4>K2AB<QSO_DATE:8>20180101<BAND:3>10m<MODE:3>FT8<QSL_RCVD:1>Y<QSLRDATE:8>20180301<IOTA:6>eu-005<EOR>\r\n"
+    "<CALL:4>K3AB<BAND:4>160m<MODE:2>CW<IOTA:6>NA-001<EOR>\r\n"
+    "<CALL:5>VK2AB<QSL_RCVD:1>Y<CREDIT_GRANTED:4>IOTA<IOTA:6>OC-001<EOR>\r\n"
+    "<CALL:4>K4AB<EQSL_QSL_RCVD:1>Y<IOTA:6>AF-004<EOR>\r\n"
+    "<CALL:4>K5AB<IOTA:5>EU-05<EOR>\r\n";
+
+int Row(TContinent continent)
+{
+    return static_cast<int>(std::find(AllContinents.begin(), AllContinents.end(), continent) - AllContinents.begin());
+}
+constexpr int kTotalRow = 7;
+
+class GroupsWindow : public GuiTest {
+protected:
+    // The next `count` controls that Tab reaches from `from`.
+    static std::vector<QWidget*> TabChain(QWidget& from, std::size_t count)
+    {
+        std::vector<QWidget*> chain;
+        for (QWidget* at = from.nextInFocusChain(); chain.size() < count && at != &from; at = at->nextInFocusChain())
+            if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(at->window()))
+                chain.push_back(at);
+        return chain;
+    }
+    std::filesystem::path log;
+
+    void ScanGroupsLog()
+    {
+        log = dir.Write("station.adi", kGroupsLog);
+        SetSource(log);
+        form1->Button4->click();
+        app->ProcessMessages();
+    }
+    // A column of the rows a table shows, in their order.
+    static QStringList Column(const QAbstractItemView& table, int column = 0)
+    {
+        QStringList cells;
+        for (int row = 0; row < table.model()->rowCount(); ++row)
+            cells << table.model()->index(row, column).data().toString();
+        return cells;
+    }
+    QStringList Shown() { return Column(*groups->GroupTable); }
+    QString SummaryCell(int row, int column) { return groups->Summary->item(row, column)->text(); }
+    // Lets the QSO pane's reading come back; the limit only keeps a fault from hanging the run.
+    void WaitForQsos(int rows)
+    {
+        for (auto waited = 0ms; groups->QsoTable->model()->rowCount() != rows && waited < 20s; waited += 1ms) {
+            app->ProcessMessages();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    void Select(const QString& reference)
+    {
+        const int row = static_cast<int>(Shown().indexOf(reference));
+        ASSERT_GE(row, 0) << reference.toStdString();
+        groups->GroupTable->setCurrentIndex(groups->GroupTable->model()->index(row, 0));
+    }
+    std::string ReportCsv(bool checkList)
+    {
+        TReportRequest request{log.string(), {}, true, checkList};
+        std::ostringstream out, err;
+        EXPECT_EQ(RunReport(request, out, err), 0);
+        return out.str();
+    }
+};
+
+TEST_F(GroupsWindow, IsReachedByTheListingsButtonAndByChoosingAReference)
+{
+    StartProgram();
+    ScanGroupsLog();
+    form1->Button5->click();  // Details
+    EXPECT_EQ(form2->Button3->text(), "Groups...");
+    EXPECT_EQ(form2->Button3->geometry(), QRect(416, 288, 105, 25));
+    EXPECT_EQ(TabChain(*form2->Button1, 3), std::vector<QWidget*>({form2->Button2, form2->Button3, &List(TContinent::AF)}))
+        << "after the listing's own controls";
+
+    form2->Button3->click();
+    EXPECT_TRUE(groups->isVisible());
+    EXPECT_FALSE(groups->GroupTable->currentIndex().isValid()) << "the button selects nothing";
+    groups->hide();
+
+    auto& europe = List(TContinent::EU);
+    const QModelIndex eu123 = europe.model()->index(1, 0);
+    ASSERT_EQ(eu123.data().toString(), "EU-123");
+    // A double-click; then Enter on a list that has the focus.
+    europe.setCurrentIndex(eu123);
+    europe.doubleClicked(eu123);  // as the view tells of a double-click
+    EXPECT_TRUE(groups->isVisible());
+    EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "EU-123");
+    EXPECT_EQ(groups->focusWidget(), groups->GroupTable);
+
+    groups->FindEdit->setText("NA");  // hides EU-005: choosing it shows every group again
+    groups->hide();
+    QApplication::setActiveWindow(form2);
+    europe.setFocus();
+    europe.setCurrentIndex(europe.model()->index(0, 0));
+    QTest::keyClick(&europe, Qt::Key_Return);
+    EXPECT_TRUE(groups->isVisible());
+    EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "EU-005");
+    EXPECT_EQ(Shown().size(), 5);
+}
+
+TEST_F(GroupsWindow, TheSummaryCountsAndEachFigureListsItsGroups)
+{
+    StartProgram();
+    ScanGroupsLog();
+    EXPECT_EQ(Shown(), QStringList({"AF-004", "EU-005", "EU-123", "NA-001", "OC-001"}));
+    EXPECT_EQ(groups->StatusLabel->text(), "IOTA groups of " + FromPath(log) + ", confirmed by card, LoTW");
+    EXPECT_EQ(groups->Tabs->tabText(0), "&Groups (5)");
+    EXPECT_EQ(groups->Tabs->tabText(1), "Fields to &check (1)");
+
+    struct TCase {
+        int row, column;
+        QString count;
+        QStringList groups;
+    };
+    const TCase cases[] = {
+        {Row(TContinent::EU), 1, "2", {"EU-005", "EU-123"}},
+        {Row(TContinent::EU), 3, "0", {}},
+        {Row(TContinent::OC), 2, "1", {"OC-001"}},
+        {kTotalRow, 0, "5", {"AF-004", "EU-005", "EU-123", "NA-001", "OC-001"}},
+        {kTotalRow, 1, "3", {"EU-005", "EU-123", "OC-001"}},  // a credited group confirmed as well
+        {kTotalRow, 3, "2", {"AF-004", "NA-001"}},
+    };
+    for (const TCase& c : cases) {
+        groups->FindEdit->setText("left from before");
+        EXPECT_EQ(SummaryCell(c.row, c.column), c.count) << c.row << "," << c.column;
+        groups->Summary->cellClicked(c.row, c.column);
+        EXPECT_EQ(Shown(), c.groups) << c.row << "," << c.column;
+        EXPECT_EQ(groups->ShownLabel->text(), QString("%1 of 5 groups shown").arg(c.groups.size()));
+    }
+
+    // The switches apply at the next Start: eQSL confirms AF-004.
+    form1->CheckBox3->setChecked(true);
+    form1->Button4->click();
+    EXPECT_EQ(SummaryCell(kTotalRow, 1), "4");
+    EXPECT_EQ(groups->StatusLabel->text(), "IOTA groups of " + FromPath(log) + ", confirmed by card, LoTW, eQSL");
+}
+
+TEST_F(GroupsWindow, FiltersByContinentStatusAndText)
+{
+    StartProgram();
+    ScanGroupsLog();
+    struct TCase {
+        int continent, figure;
+        QString text;
+        QStringList groups;
+    };
+    const TCase cases[] = {
+        {0, 0, "w1", {"EU-123"}},  // the claim's call
+        {0, 0, "k2ab", {"EU-005", "OC-001"}},  // VK2AB holds it too
+        {0, 0, "eu-1", {"EU-123"}},
+        {0, 0, " 001 ", {"NA-001", "OC-001"}},
+        {0, 0, "K3AB", {}},  // a call of a group without a claim is not shown
+        {Row(TContinent::EU) + 1, 1, "", {"EU-005", "EU-123"}},
+        {Row(TContinent::EU) + 1, 1, "123", {"EU-123"}},
+        {0, 2, "", {"OC-001"}},
+        {0, 3, "", {"AF-004", "NA-001"}},
+    };
+    for (const TCase& c : cases) {
+        groups->ContinentBox->setCurrentIndex(c.continent);
+        groups->FigureBox->setCurrentIndex(c.figure);
+        groups->FindEdit->setText(c.text);
+        EXPECT_EQ(Shown(), c.groups) << c.text.toStdString();
+    }
+}
+
+TEST_F(GroupsWindow, SortsByAnyColumnWithTiesInTheReferencesOrder)
+{
+    StartProgram();
+    ScanGroupsLog();
+    struct TCase {
+        TGroupColumn column;
+        Qt::SortOrder order;
+        QStringList groups;
+    };
+    const TCase cases[] = {
+        {TGroupColumn::Reference, Qt::DescendingOrder, {"OC-001", "NA-001", "EU-123", "EU-005", "AF-004"}},
+        {TGroupColumn::Qsos, Qt::DescendingOrder, {"EU-005", "OC-001", "NA-001", "EU-123", "AF-004"}},
+        {TGroupColumn::Status, Qt::AscendingOrder, {"OC-001", "EU-005", "EU-123", "AF-004", "NA-001"}},
+        // Bands from the longest wave: 20m before 10m; no band last.
+        {TGroupColumn::Band, Qt::AscendingOrder, {"EU-123", "EU-005", "AF-004", "NA-001", "OC-001"}},
+        {TGroupColumn::Date, Qt::AscendingOrder, {"AF-004", "NA-001", "OC-001", "EU-005", "EU-123"}},
+        {TGroupColumn::Call, Qt::AscendingOrder, {"AF-004", "NA-001", "EU-005", "OC-001", "EU-123"}},
+    };
+    for (const TCase& c : cases) {
+        groups->GroupTable->sortByColumn(static_cast<int>(c.column), c.order);
+        EXPECT_EQ(Shown(), c.groups) << static_cast<int>(c.column);
+    }
+    const QStringList row = [&] {
+        groups->GroupTable->sortByColumn(0, Qt::AscendingOrder);
+        QStringList cells;
+        for (int column = 0; column < groups->GroupTable->model()->columnCount(); ++column)
+            cells << groups->GroupTable->model()->index(1, column).data().toString();
+        return cells;
+    }();
+    EXPECT_EQ(row, QStringList({"EU-005", "EU", "confirmed", "2", "K2AB", "2018-01-01", "", "10m", "FT8",
+                                "card 2018-03-01"}));
+}
+
+TEST_F(GroupsWindow, AGroupsQsosAreReadWithTheClaimMarkedAndCopied)
+{
+    StartProgram();
+    ScanGroupsLog();
+    groups->ShowGroup("EU-005");
+    WaitForQsos(2);
+    QAbstractItemView& qsos = *groups->QsoTable;
+    EXPECT_EQ(Column(qsos, 1), QStringList({"3", "4"}));  // lines, in the file's order
+    EXPECT_EQ(Column(qsos, 0), QStringList({"", "claim"}));
+    EXPECT_TRUE(qsos.model()->index(1, 2).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(groups->QsoLabel->text(), "QSOs of EU-005 (2), the one to claim marked");
+
+    qsos.selectionModel()->select(qsos.model()->index(0, 0), QItemSelectionModel::Rows | QItemSelectionModel::Select);
+    qsos.selectionModel()->select(qsos.model()->index(1, 0), QItemSelectionModel::Rows | QItemSelectionModel::Select);
+    qsos.actions().front()->trigger();  // Copy
+    EXPECT_EQ(QApplication::clipboard()->text(), "\t3\tK1AB\t2020-01-01\t08:00\t40m\tCW\t\tLoTW\n"
+                                                 "claim\t4\tK2AB\t2018-01-01\t\t10m\tFT8\t\tcard 2018-03-01\n");
+
+    // A group without a claim; then a log gone since the scan says so in the pane.
+    Select("NA-001");
+    WaitForQsos(1);
+    EXPECT_EQ(groups->QsoLabel->text(), "QSOs of NA-001 (1)");
+    std::filesystem::remove(log);
+    Select("EU-123");
+    for (auto waited = 0ms; !groups->QsoLabel->text().contains("Cannot open") && waited < 20s; waited += 1ms) {
+        app->ProcessMessages();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(groups->QsoLabel->text().startsWith("QSOs of EU-123: Cannot open file")) << groups->QsoLabel->text().toStdString();
+    EXPECT_EQ(qsos.model()->rowCount(), 0);
+    EXPECT_TRUE(dialogs.shown.size() == 1) << "no box for the pane";
+}
+
+TEST_F(GroupsWindow, TheCheckListTabShowsEveryFieldAndACleanLogSaysSo)
+{
+    StartProgram();
+    ScanGroupsLog();
+    QStringList row;
+    for (int column = 0; column < groups->CheckTable->model()->columnCount(); ++column)
+        row << groups->CheckTable->model()->index(0, column).data().toString();
+    EXPECT_EQ(row, QStringList({"8", "K5AB", "", "<IOTA:5>EU-05", "length", "no", "EU-005"}));
+    EXPECT_FALSE(groups->LeftOutLabel->isVisibleTo(groups));
+
+    SetSource(dir.Write("clean.adi", kLog));
+    form1->Button4->click();
+    EXPECT_EQ(groups->Tabs->tabText(1), "Fields to &check (0)");
+    EXPECT_EQ(groups->CheckTable->model()->rowCount(), 0);
+}
+
+TEST_F(GroupsWindow, WhileAScanRunsItSaysSoInsteadOfShowingFigures)
+{
+    StartProgram();
+    ScanGroupsLog();
+    groups->ShowGroup("EU-005");
+    std::vector<QString> during;
+    TOnAddition onAddition(tally, [&](int) {
+        during = {groups->StatusLabel->text(), SummaryCell(kTotalRow, 0), groups->Tabs->tabText(0),
+                  QString::number(groups->GroupTable->model()->rowCount()),
+                  QString::number(groups->ExportButton->isEnabled())};
+        form2->Button3->click();  // the window may be opened meanwhile
+        groups->ShowGroup("NA-001");
+    });
+    form1->Button4->click();
+    EXPECT_EQ(during, std::vector<QString>({"Scanning " + FromPath(log) + "... the groups follow when the scan has ended.",
+                                            "...", "Groups (scanning...)", "0", "0"}));
+    EXPECT_EQ(SummaryCell(kTotalRow, 0), "5");
+    EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "NA-001") << "chosen during the scan";
+    EXPECT_TRUE(groups->ExportButton->isEnabled());
+}
+
+TEST_F(GroupsWindow, ExportsTheRowsShownAsTheReportsCsv)
+{
+    StartProgram();
+    ScanGroupsLog();
+    std::filesystem::create_directory(dir.Path() / "folder.csv");
+    struct TCase {
+        const char* name;
+        std::function<void()> setUp;
+        QString suggested;
+        std::filesystem::path chosen, written;
+        std::function<std::string()> expected;
+    };
+    const TCase cases[] = {
+        {"all groups", [] {}, "station-groups.csv", dir.Path() / "all.csv", dir.Path() / "all.csv",
+         [&] { return ReportCsv(false); }},
+        {"Europe confirmed, sorted by QSOs",
+         [&] {
+             groups->Summary->cellClicked(Row(TContinent::EU), 1);
+             groups->GroupTable->sortByColumn(static_cast<int>(TGroupColumn::Qsos), Qt::AscendingOrder);
+         },
+         "station-groups.csv", dir.Path() / "europe", dir.Path() / "europe.csv",
+         [] {
+             return std::string("reference,continent,status,qsos,call,qso_date,time_on,band,mode,confirmed_by\r\n"
+                                "EU-123,EU,confirmed,1,W1AW,20190501,1200,20m,SSB,card\r\n"
+                                "EU-005,EU,confirmed,2,K2AB,20180101,,10m,FT8,card\r\n");
+         }},
+        {"the fields to check", [&] { groups->Tabs->setCurrentIndex(1); }, "station-check.csv",
+         dir.Path() / "check.csv", dir.Path() / "check.csv", [&] { return ReportCsv(true); }},
+    };
+    for (const TCase& c : cases) {
+        c.setUp();
+        dialogs.shown.clear();
+        dialogs.script = {TScriptedDialogs::Chosen(FromPath(c.chosen))};
+        groups->ExportButton->click();
+        ASSERT_EQ(dialogs.shown.size(), 2u) << c.name;
+        EXPECT_EQ(dialogs.shown[0].dialog.fileName, c.suggested) << c.name;
+        EXPECT_EQ(dialogs.shown[0].dialog.initialDir, FromPath(dir.Path())) << c.name;
+        EXPECT_EQ(dialogs.shown[0].dialog.filter, "CSV files|*.CSV|All files|*.*");
+        EXPECT_EQ(dialogs.shown[1].text, "All data saved!") << c.name;
+        EXPECT_EQ(ReadBytes(c.written), c.expected()) << c.name;
+    }
+
+    // Replaced after Yes only; a file that cannot be written is a box, and nothing changes.
+    const std::string before = ReadBytes(dir.Path() / "check.csv");
+    groups->Tabs->setCurrentIndex(0);
+    dialogs.shown.clear();
+    dialogs.script = {TScriptedDialogs::Chosen(FromPath(dir.Path() / "check.csv")),
+                      TScriptedDialogs::Answer(TModalResult::Cancel),
+                      TScriptedDialogs::Chosen(FromPath(dir.Path() / "folder.csv"))};
+    groups->ExportButton->click();
+    groups->ExportButton->click();
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[1].text, "File exists. Do you want to overwrite it?");
+    EXPECT_EQ(dialogs.shown[3].icon, TMsgIcon::Error);
+    EXPECT_EQ(ReadBytes(dir.Path() / "check.csv"), before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "folder.csv"));
+}
+
+TEST_F(GroupsWindow, KeyboardNamesAndClosing)
+{
+    StartProgram();
+    ScanGroupsLog();
+    groups->ShowGroup({});
+    // Tab from the groups, where the window opens, round every control; each has a name
+    // a screen reader says (a button its text).
+    QApplication::setActiveWindow(groups);
+    const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 10);  // ends back at the groups
+    EXPECT_EQ(QApplication::focusWidget(), groups->GroupTable);
+    EXPECT_EQ(chain, std::vector<QWidget*>({groups->QsoTable, groups->ExportButton, groups->CloseButton,
+                                            groups->Summary, groups->ContinentBox, groups->FigureBox, groups->FindEdit,
+                                            groups->Tabs, groups->Tabs->findChild<QTabBar*>()}));
+    for (QWidget* control : chain)
+        EXPECT_FALSE(control->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(control) &&
+                     !qobject_cast<QTabBar*>(control))
+            << control->objectName().toStdString();
+
+    QTest::keyClick(groups->GroupTable, Qt::Key_Down);  // the first group took the focus with the table
+    EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "EU-005");
+    QTest::keyClick(groups->GroupTable, Qt::Key_Escape);
+    EXPECT_FALSE(groups->isVisible());
+}
+
+TEST_F(GroupsWindow, ItsSizeAndColumnsAreKeptOnceItWasOpened)
+{
+    StartProgram("[Files]\r\nsource=a.adi\r\n");
+    EndProgram(TCloseBy::ExitButton);
+    EXPECT_EQ(SettingsFile(), "[Files]\r\nsource=a.adi\r\n") << "never opened: nothing of it is written";
+
+    groups->ShowGroup({});
+    groups->resize(700, 500);
+    groups->GroupTable->setColumnWidth(0, 91);
+    EndProgram(TCloseBy::CloseBox);
+    const std::string kept = SettingsFile();
+    EXPECT_TRUE(kept.starts_with("[Files]\r\nsource=a.adi\r\n\r\n[Groups]\r\nsize=700,500\r\ncolumns=91,")) << kept;
+
+    app.reset();
+    StartProgram();
+    EXPECT_EQ(groups->size(), QSize(700, 500));
+    EXPECT_EQ(groups->GroupTable->columnWidth(0), 91);
+}
+
+}  // namespace
+}  // namespace quorel::test
