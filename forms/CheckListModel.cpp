@@ -7,8 +7,8 @@ namespace quorel {
 
 namespace {
 
-const QString kHeaders[] = {QStringLiteral("Line"),   QStringLiteral("Call"),    QStringLiteral("Date"),
-                            QStringLiteral("Field"),  QStringLiteral("Reason"),  QStringLiteral("Counted"),
+const QString kHeaders[] = {QStringLiteral("Line"),    QStringLiteral("Call"),   QStringLiteral("Date"),
+                            QStringLiteral("Field"),   QStringLiteral("Reason"), QStringLiteral("Counted"),
                             QStringLiteral("Probable")};
 
 }  // namespace

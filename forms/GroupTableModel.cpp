@@ -31,10 +31,9 @@ int BestKind(const TQso& qso)
 }
 
 const QString kHeaders[kGroupColumns] = {
-    QStringLiteral("Reference"), QStringLiteral("Continent"),  QStringLiteral("Status"),
-    QStringLiteral("QSOs"),      QStringLiteral("Call"),       QStringLiteral("Date"),
-    QStringLiteral("Time (UTC)"), QStringLiteral("Band"),      QStringLiteral("Mode"),
-    QStringLiteral("Confirmed by")};
+    QStringLiteral("Reference"), QStringLiteral("Continent"),   QStringLiteral("Status"),     QStringLiteral("QSOs"),
+    QStringLiteral("Call"),      QStringLiteral("Date"),        QStringLiteral("Time (UTC)"), QStringLiteral("Band"),
+    QStringLiteral("Mode"),      QStringLiteral("Confirmed by")};
 
 }  // namespace
 

@@ -29,12 +29,14 @@ const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confir
 
 // The widest text each column of the groups, of a group's QSOs and of the fields to
 // check usually shows, for their first widths.
-const char* const kGroupSamples[] = {"Reference", "Continent", "QSL needed", "QSOs", "WW9WWW/P", "2026-12-31",
-                                     "Time (UTC)", "1.25cm", "MFSK16", "card 2019-06-01, LoTW 2019-05-05"};
-const char* const kQsoSamples[] = {"Claim", "1000000", "WW9WWW/P", "2026-12-31", "Time (UTC)",
-                                   "1.25cm", "MFSK16",  "WW9WWW/P", "card 2019-06-01, LoTW 2019-05-05"};
-const char* const kCheckSamples[] = {"1000000", "WW9WWW/P", "2026-12-31", "<IOTA:7:S>EU-0050",
-                                     "type indicator", "Counted", "Probable"};
+const char* const kGroupSamples[] = {
+    "Reference",  "Continent",  "QSL needed", "QSOs",   "WW9WWW/P",
+    "2026-12-31", "Time (UTC)", "1.25cm",     "MFSK16", "card 2019-06-01, LoTW 2019-05-05"};
+const char* const kQsoSamples[] = {"Claim",      "1000000",    "WW9WWW/P",
+                                   "2026-12-31", "Time (UTC)", "1.25cm",
+                                   "MFSK16",     "WW9WWW/P",   "card 2019-06-01, LoTW 2019-05-05"};
+const char* const kCheckSamples[] = {"1000000",        "WW9WWW/P", "2026-12-31", "<IOTA:7:S>EU-0050",
+                                     "type indicator", "Counted",  "Probable"};
 
 // A table of the window: rows picked whole, read-only, the columns' widths the user's.
 template <std::size_t N>
@@ -52,7 +54,8 @@ void SetUpTable(QTableView& table, const char* const (&samples)[N], QAbstractIte
     table.setAlternatingRowColors(true);
     table.setTabKeyNavigation(false);  // Tab goes on to the next control
     for (std::size_t c = 0; c < N; ++c)
-        table.setColumnWidth(static_cast<int>(c), table.fontMetrics().horizontalAdvance(QString::fromLatin1(samples[c])) + 16);
+        table.setColumnWidth(static_cast<int>(c),
+                             table.fontMetrics().horizontalAdvance(QString::fromLatin1(samples[c])) + 16);
 
     // Copy (and Ctrl+C) puts the selected rows on the clipboard, a tab between cells.
     auto* copy = new QAction(QStringLiteral("Copy"), &table);
@@ -63,7 +66,8 @@ void SetUpTable(QTableView& table, const char* const (&samples)[N], QAbstractIte
     QObject::connect(copy, &QAction::triggered, &table, [&table] {
         QStringList lines;
         QModelIndexList rows = table.selectionModel()->selectedRows();
-        std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        std::sort(rows.begin(), rows.end(),
+                  [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
         for (const QModelIndex& row : rows) {
             QStringList cells;
             for (int c = 0; c < table.model()->columnCount(); ++c)
@@ -106,13 +110,9 @@ QString KindsText(const TQslFilter& kinds)
 }  // namespace
 
 TGroupsForm::TGroupsForm(TApplication& application, TIotaTally& tally)
-    : TForm(application),
-      tally_(tally),
-      groupModel_(new TGroupTableModel(groups_, this)),
-      filter_(new TGroupFilter(*groupModel_, this)),
-      qsoModel_(new TQsoTableModel(this)),
-      checkModel_(new TCheckListModel(groups_, this)),
-      reader_(*this, [this](TGroupQsoReading reading) {
+    : TForm(application), tally_(tally), groupModel_(new TGroupTableModel(groups_, this)),
+      filter_(new TGroupFilter(*groupModel_, this)), qsoModel_(new TQsoTableModel(this)),
+      checkModel_(new TCheckListModel(groups_, this)), reader_(*this, [this](TGroupQsoReading reading) {
           Application().Guard([this, &reading] { QsosRead(std::move(reading)); });
       })
 {
@@ -200,7 +200,6 @@ void TGroupsForm::CreateControls()
     layout->addLayout(top);
     layout->addWidget(Tabs, 1);
     layout->addLayout(buttons);
-
 }
 
 QWidget* TGroupsForm::CreateFilters()
@@ -376,9 +375,9 @@ void TGroupsForm::FillSummary()
                                         ? groups_.Counts(AllContinents[static_cast<std::size_t>(row)])
                                         : groups_.Total();
         for (int column = 0; column < Summary->columnCount(); ++column) {
-            const QString text =
-                scanning_ ? QStringLiteral("...")
-                          : QString::number(counts.Of(AllGroupFigures[static_cast<std::size_t>(column)]));
+            const QString text = scanning_
+                                     ? QStringLiteral("...")
+                                     : QString::number(counts.Of(AllGroupFigures[static_cast<std::size_t>(column)]));
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -408,10 +407,9 @@ void TGroupsForm::ShowCounts()
 void TGroupsForm::ApplyFilter()
 {
     const int continent = ContinentBox->currentIndex();
-    filter_->SetFilter(continent > 0 ? std::optional(AllContinents[static_cast<std::size_t>(continent - 1)])
-                                     : std::nullopt,
-                       AllGroupFigures[static_cast<std::size_t>(std::max(0, FigureBox->currentIndex()))],
-                       FindEdit->text());
+    filter_->SetFilter(
+        continent > 0 ? std::optional(AllContinents[static_cast<std::size_t>(continent - 1)]) : std::nullopt,
+        AllGroupFigures[static_cast<std::size_t>(std::max(0, FigureBox->currentIndex()))], FindEdit->text());
     ShowCounts();
 }
 
@@ -471,8 +469,7 @@ void TGroupsForm::GroupChosen(const QModelIndex& current)
         return;
     const TGroup& group = filter_->GroupAt(current);
     claimLine_ = group.confirmed ? groups_.Claim(group).line : 0;
-    QsoLabel->setText(QStringLiteral("QSOs of ") + LogText(group.Reference()) +
-                      QStringLiteral(": reading the log..."));
+    QsoLabel->setText(QStringLiteral("QSOs of ") + LogText(group.Reference()) + QStringLiteral(": reading the log..."));
     qsoRequest_ = reader_.Read(log_, std::string(group.Reference()), kinds_);
 }
 

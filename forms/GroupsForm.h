@@ -90,11 +90,11 @@ private:
     TGroupQsoReader reader_;
 
     bool scanning_ = false;
-    bool cleared_ = false;        // the tally was cleared by the scan running
-    bool shownOnce_ = false;      // its size is worth keeping
-    std::string startedLog_;      // of the scan running
-    std::string log_;             // of the groups shown
-    TFixedQslFilter kinds_;       // that confirm them
+    bool cleared_ = false;          // the tally was cleared by the scan running
+    bool shownOnce_ = false;        // its size is worth keeping
+    std::string startedLog_;        // of the scan running
+    std::string log_;               // of the groups shown
+    TFixedQslFilter kinds_;         // that confirm them
     std::string pendingReference_;  // to select once the scan has ended
     std::uint64_t qsoRequest_ = 0;  // the reading whose answer the QSO pane waits for
     std::int64_t claimLine_ = 0;    // of the group whose QSOs are read

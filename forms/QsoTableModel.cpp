@@ -11,10 +11,9 @@ namespace {
 
 enum class TQsoColumn { Claim, Line, Call, Date, Time, Band, Mode, Station, ConfirmedBy, Count };
 
-const QString kHeaders[] = {QStringLiteral("Claim"),      QStringLiteral("Line"), QStringLiteral("Call"),
-                            QStringLiteral("Date"),       QStringLiteral("Time (UTC)"), QStringLiteral("Band"),
-                            QStringLiteral("Mode"),       QStringLiteral("Station"),
-                            QStringLiteral("Confirmed by")};
+const QString kHeaders[] = {QStringLiteral("Claim"), QStringLiteral("Line"),       QStringLiteral("Call"),
+                            QStringLiteral("Date"),  QStringLiteral("Time (UTC)"), QStringLiteral("Band"),
+                            QStringLiteral("Mode"),  QStringLiteral("Station"),    QStringLiteral("Confirmed by")};
 
 }  // namespace
 

@@ -29,8 +29,8 @@ void SaveWithChooser(TApplication& application, TFileDialog& dialog, const TSave
                 return;
         }
         request.write(file);
-        application.MessageBox(QStringLiteral("All data saved!"), QStringLiteral("Information"),
-                               TMsgIcon::Information, TMsgButtons::Ok);
+        application.MessageBox(QStringLiteral("All data saved!"), QStringLiteral("Information"), TMsgIcon::Information,
+                               TMsgButtons::Ok);
         return;
     }
 }

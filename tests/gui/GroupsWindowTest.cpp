@@ -98,7 +98,8 @@ TEST_F(GroupsWindow, IsReachedByTheListingsButtonAndByChoosingAReference)
     form1->Button5->click();  // Details
     EXPECT_EQ(form2->Button3->text(), "Groups...");
     EXPECT_EQ(form2->Button3->geometry(), QRect(416, 288, 105, 25));
-    EXPECT_EQ(TabChain(*form2->Button1, 3), std::vector<QWidget*>({form2->Button2, form2->Button3, &List(TContinent::AF)}))
+    EXPECT_EQ(TabChain(*form2->Button1, 3),
+              std::vector<QWidget*>({form2->Button2, form2->Button3, &List(TContinent::AF)}))
         << "after the listing's own controls";
 
     form2->Button3->click();
@@ -174,7 +175,7 @@ TEST_F(GroupsWindow, FiltersByContinentStatusAndText)
         QStringList groups;
     };
     const TCase cases[] = {
-        {0, 0, "w1", {"EU-123"}},  // the claim's call
+        {0, 0, "w1", {"EU-123"}},              // the claim's call
         {0, 0, "k2ab", {"EU-005", "OC-001"}},  // VK2AB holds it too
         {0, 0, "eu-1", {"EU-123"}},
         {0, 0, " 001 ", {"NA-001", "OC-001"}},
@@ -221,8 +222,8 @@ TEST_F(GroupsWindow, SortsByAnyColumnWithTiesInTheReferencesOrder)
             cells << groups->GroupTable->model()->index(1, column).data().toString();
         return cells;
     }();
-    EXPECT_EQ(row, QStringList({"EU-005", "EU", "confirmed", "2", "K2AB", "2018-01-01", "", "10m", "FT8",
-                                "card 2018-03-01"}));
+    EXPECT_EQ(row, QStringList(
+                       {"EU-005", "EU", "confirmed", "2", "K2AB", "2018-01-01", "", "10m", "FT8", "card 2018-03-01"}));
 }
 
 TEST_F(GroupsWindow, AGroupsQsosAreReadWithTheClaimMarkedAndCopied)
@@ -253,7 +254,8 @@ TEST_F(GroupsWindow, AGroupsQsosAreReadWithTheClaimMarkedAndCopied)
         app->ProcessMessages();
         std::this_thread::sleep_for(1ms);
     }
-    EXPECT_TRUE(groups->QsoLabel->text().startsWith("QSOs of EU-123: Cannot open file")) << groups->QsoLabel->text().toStdString();
+    EXPECT_TRUE(groups->QsoLabel->text().startsWith("QSOs of EU-123: Cannot open file"))
+        << groups->QsoLabel->text().toStdString();
     EXPECT_EQ(qsos.model()->rowCount(), 0);
     EXPECT_TRUE(dialogs.shown.size() == 1) << "no box for the pane";
 }
@@ -288,8 +290,9 @@ TEST_F(GroupsWindow, WhileAScanRunsItSaysSoInsteadOfShowingFigures)
         groups->ShowGroup("NA-001");
     });
     form1->Button4->click();
-    EXPECT_EQ(during, std::vector<QString>({"Scanning " + FromPath(log) + "... the groups follow when the scan has ended.",
-                                            "...", "Groups (scanning...)", "0", "0"}));
+    EXPECT_EQ(during,
+              std::vector<QString>({"Scanning " + FromPath(log) + "... the groups follow when the scan has ended.",
+                                    "...", "Groups (scanning...)", "0", "0"}));
     EXPECT_EQ(SummaryCell(kTotalRow, 0), "5");
     EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "NA-001") << "chosen during the scan";
     EXPECT_TRUE(groups->ExportButton->isEnabled());
