@@ -175,6 +175,11 @@ TEST(Report, AGroupsQsosAreReadOnDemandInTheFilesOrder)
     EXPECT_EQ(groups.Claim(*groups.Find("EU-005")).line, 2);
     EXPECT_TRUE(ReadGroupQsos(log.string(), "AF-001", filter).empty());
     EXPECT_THROW(ReadGroupQsos((dir.Path() / "gone.adi").string(), "EU-005", filter), EFOpenError);
+
+    // A reading the window no longer needs ends at the next line.
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(ReadGroupQsos(log.string(), "EU-005", filter, stop.get_token()), EReadingStopped);
 }
 
 }  // namespace

@@ -40,6 +40,42 @@ TEST(Settings, LiveBesideTheExecutable)
 
 // An installed program's folder is not the user's: the settings go to the user's own
 // configuration folder, which is made when first written.
+// The Groups window's place, from a file a user may have edited by hand.
+TEST(Settings, TheGroupsWindowKeepsOnlySaneSizes)
+{
+    TTempDir dir;
+    const auto executable = dir.Path() / "quorel";
+    struct TCase {
+        const char* section;
+        int width, height;
+        std::vector<int> columns;
+    };
+    const TCase cases[] = {
+        {"size=700,500\r\ncolumns=91,40,3", 700, 500, {91, 40, 3}},
+        {"size = 700 , 500\r\ncolumns=91,,3", 0, 0, {}},
+        {"size=700\r\ncolumns=-1,40", 0, 0, {}},
+        {"size=700,500,1\r\ncolumns=91x", 0, 0, {}},
+        {"size=0,500\r\ncolumns=100001", 0, 0, {}},
+        {"SIZE=1,2\r\nColumns=5", 1, 2, {5}},
+    };
+    for (const TCase& c : cases) {
+        dir.Write("quorel.ini", std::string("[Files]\r\nsource=x\r\n[groups]\r\n") + c.section + "\r\n");
+        const TGroupsWindowSettings read = ReadGroupsWindowSettings(executable);
+        EXPECT_EQ(read.width, c.width) << c.section;
+        EXPECT_EQ(read.height, c.height) << c.section;
+        EXPECT_EQ(read.groupColumns, c.columns) << c.section;
+    }
+
+    WriteGroupsWindowSettings(executable, {640, 480, {80, 90}, {}, {7}});
+    EXPECT_EQ(ReadBytes(SettingsPath(executable)),
+              "[Files]\r\nsource=x\r\n[groups]\r\nsize=640,480\r\ncolumns=80,90\r\n"
+              "qsoColumns=\r\ncheckColumns=7\r\n");
+    const TGroupsWindowSettings read = ReadGroupsWindowSettings(executable);
+    EXPECT_EQ(read.checkColumns, std::vector<int>{7});
+    EXPECT_TRUE(read.qsoColumns.empty());
+    EXPECT_EQ(ReadSourcePath(executable), "x");
+}
+
 TEST(Settings, GoToTheUsersFolderWhenTheProgramsFolderCannotHoldThem)
 {
     TTempDir dir;

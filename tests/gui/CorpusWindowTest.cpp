@@ -2,9 +2,12 @@
 // must be what the engine found, count for count and entry for entry.
 
 #include "GuiFixture.h"
+#include "chaser/ReportCommand.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TallyItems.h"
+
+#include <sstream>
 
 namespace quorel::test {
 namespace {
@@ -46,6 +49,45 @@ TEST_F(CorpusWindow, EverySampleLogShowsTheEnginesCounts)
                                                                ? "IOTA statistic is ready!"
                                                                : "<EOH> not found - no valid ADIF file!")
             << name;
+    }
+    EXPECT_GT(logs, 0);
+}
+
+// What the Groups window exports of a log is what `quorel --report --csv` writes for the
+// same switches.
+TEST_F(CorpusWindow, EverySampleLogsGroupsExportAsTheReport)
+{
+    if (!std::filesystem::is_directory(kSamples))
+        GTEST_SKIP() << "sample logs not found at " << kSamples << ": the corpus is not checked";
+    StartProgram();
+    form1->ScanHost().SetPumpInterval(std::chrono::milliseconds(10));
+    const std::filesystem::path exported = dir.Path() / "groups.csv";
+    int logs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+        if (entry.path().extension() != ".adi")
+            continue;
+        ++logs;
+        for (const unsigned kinds : {kByCard | kByLotw, kByCard | kByLotw | kByEqsl, unsigned(kByEqsl)}) {
+            const std::string name = entry.path().filename().string() + " kinds " + std::to_string(kinds);
+            TReportRequest request{entry.path().string(), {}, true, false};
+            request.kinds.paper = (kinds & kByCard) != 0;
+            request.kinds.lotw = (kinds & kByLotw) != 0;
+            request.kinds.eqsl = (kinds & kByEqsl) != 0;
+            std::ostringstream report, errors;
+            // A log the report refuses (no header) leaves the window without groups.
+            if (RunReport(request, report, errors) != 0)
+                report << "reference,continent,status,qsos,call,qso_date,time_on,band,mode,confirmed_by\r\n";
+
+            form1->CheckBox1->setChecked(request.kinds.paper);
+            form1->CheckBox2->setChecked(request.kinds.lotw);
+            form1->CheckBox3->setChecked(request.kinds.eqsl);
+            SetSource(entry.path());
+            form1->Button4->click();
+            std::filesystem::remove(exported);
+            dialogs.script = {TScriptedDialogs::Chosen(FromPath(exported))};
+            groups->ExportButton->click();
+            EXPECT_EQ(ReadBytes(exported), report.str()) << name;
+        }
     }
     EXPECT_GT(logs, 0);
 }
