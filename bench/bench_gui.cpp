@@ -32,7 +32,7 @@ std::filesystem::path HostileFile(const std::string& name, std::string_view begi
     });
 }
 
-void StartCommand(benchmark::State& state, std::filesystem::path file, std::string finalBox)
+void StartCommand(benchmark::State& state, std::filesystem::path file, std::string finalBox, bool groups)
 {
     test::TScriptedDialogs dialogs;
     TIotaTally tally;
@@ -41,7 +41,9 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
     static char* argv[] = {name, nullptr};
     TApplication application(argc, argv);
     application.SetDialogs(dialogs);
-    auto [form1, form2, groups] = CreateWindows(application, tally);
+    auto [form1, form2, groupsForm] = CreateWindows(application, tally);
+    if (!groups)
+        form1.recordSink = nullptr;  // the counts alone, as before the Groups window
     form1.show();
     form2.show();  // its lists fill as the scan goes
     form1.Edit1->setText(QString::fromStdString(file.string()));
@@ -59,14 +61,114 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
     state.counters["longest_gap_ms"] = std::chrono::duration<double, std::milli>(longestGap).count();
 }
 
+// The windows after one Start on `file`, the Groups window shown.
+struct TScannedWindows {
+    test::TScriptedDialogs dialogs;
+    TIotaTally tally;
+    TApplication application;
+    TWindows windows;
+
+    explicit TScannedWindows(const std::filesystem::path& file)
+        : application(Argc(), Argv()), windows(Made(application, dialogs, tally))
+    {
+        windows.main.Edit1->setText(QString::fromStdString(file.string()));
+        windows.main.Button4->click();
+        windows.groups.ShowGroup({});
+        application.ProcessMessages();
+    }
+
+private:
+    static int& Argc()
+    {
+        static int argc = 1;
+        return argc;
+    }
+    static char** Argv()
+    {
+        static char name[] = "bench_gui";
+        static char* argv[] = {name, nullptr};
+        return argv;
+    }
+    static TWindows Made(TApplication& application, test::TScriptedDialogs& dialogs, TIotaTally& tally)
+    {
+        application.SetDialogs(dialogs);
+        return CreateWindows(application, tally);
+    }
+};
+
+// The Groups window filled from what the scan gathered, and painted: what follows the
+// end of every scan.
+void GroupsFill(benchmark::State& state, std::filesystem::path file)
+{
+    TScannedWindows scanned(file);
+    TGroupsForm& groups = scanned.windows.groups;
+    const TFixedQslFilter kinds;
+    for (auto _ : state) {
+        state.PauseTiming();
+        groups.ScanStarted(file.string());
+        scanned.application.ProcessMessages();
+        state.ResumeTiming();
+        groups.ScanEnded(kinds);
+        scanned.application.ProcessMessages();
+    }
+    state.counters["groups"] = static_cast<double>(groups.GroupTable->model()->rowCount());
+}
+
+// A click on each column's header in turn, and the table painted.
+void GroupsSort(benchmark::State& state, std::filesystem::path file)
+{
+    TScannedWindows scanned(file);
+    QTableView& table = *scanned.windows.groups.GroupTable;
+    int column = 0;
+    for (auto _ : state) {
+        table.sortByColumn(column, column % 2 == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        scanned.application.ProcessMessages();
+        column = (column + 1) % table.model()->columnCount();
+    }
+    state.counters["groups"] = static_cast<double>(table.model()->rowCount());
+}
+
+// A text typed into the find box letter by letter, then cleared; and a figure of the
+// summary clicked.
+void GroupsFilter(benchmark::State& state, std::filesystem::path file)
+{
+    TScannedWindows scanned(file);
+    TGroupsForm& groups = scanned.windows.groups;
+    const QString typed = QStringLiteral("EU-12");
+    int step = 0;
+    for (auto _ : state) {
+        if (step <= typed.size())
+            groups.FindEdit->setText(typed.left(step));
+        else
+            groups.Summary->cellClicked(step % 8, step % 4);
+        scanned.application.ProcessMessages();
+        step = (step + 1) % (typed.size() + 9);
+    }
+    state.counters["groups"] = static_cast<double>(groups.GroupTable->model()->rowCount());
+}
+
 void RegisterAll()
 {
+    // The chaser's window over a long log's 1,260 groups.
+    const TLogShape longLog{TLayout::RecordPerLine, TEnding::CrLf, 1000000, 1};
+    const std::pair<const char*, void (*)(benchmark::State&, std::filesystem::path)> groupBenchmarks[] = {
+        {"groups/fill/", GroupsFill}, {"groups/sort/", GroupsSort}, {"groups/filter/", GroupsFilter}};
+    // And over a log of junk's 300,000 groups, the most a window may be asked to hold.
+    const std::filesystem::path junk = ReferenceLog("distinct-300000", DistinctReferences(300000));
+    for (const auto& [name, function] : groupBenchmarks) {
+        for (const auto& [logName, file] :
+             {std::pair(ShapeName(longLog), LogFile(longLog)), std::pair(std::string("distinct-300000"), junk)})
+            benchmark::RegisterBenchmark((name + logName).c_str(), function, file)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    }
+
     // Many distinct references against as many repeats of one, the listing window open.
     constexpr std::size_t kReferences = 300000;
     for (const auto& [name, references] : {std::pair("distinct-300000", DistinctReferences(kReferences)),
                                            std::pair("repeats-300000", RepeatedReference(kReferences))})
         benchmark::RegisterBenchmark((std::string("start/") + name).c_str(), StartCommand,
-                                     ReferenceLog(name, references), "IOTA statistic is ready!")
+                                     ReferenceLog(name, references), "IOTA statistic is ready!", true)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine}) {
@@ -76,7 +178,11 @@ void RegisterAll()
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark(("start/" + name).c_str(), StartCommand, LogFile(shape),
-                                     "IOTA statistic is ready!")
+                                     "IOTA statistic is ready!", true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("start-counts-only/" + name).c_str(), StartCommand, LogFile(shape),
+                                     "IOTA statistic is ready!", false)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
@@ -87,7 +193,7 @@ void RegisterAll()
         {HostileFile("hostile-nul", "", '\0'), noHeader},
     };
     for (const auto& [file, finalBox] : hostile)
-        benchmark::RegisterBenchmark(("start/" + file.stem().string()).c_str(), StartCommand, file, finalBox)
+        benchmark::RegisterBenchmark(("start/" + file.stem().string()).c_str(), StartCommand, file, finalBox, true)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
 }
