@@ -29,14 +29,17 @@ const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confir
 
 // The widest text each column of the groups, of a group's QSOs and of the fields to
 // check usually shows, for their first widths.
-const char* const kGroupSamples[] = {
-    "Reference",  "Continent",  "QSL needed", "QSOs",   "WW9WWW/P",
-    "2026-12-31", "Time (UTC)", "1.25cm",     "MFSK16", "card 2019-06-01, LoTW 2019-05-05"};
+// The table opens sorted by reference: its header holds the sort arrow too.
+const char* const kGroupSamples[] = {"Reference WW", "Continent",  "QSL needed", "QSOs",   "WW9WWW/P",
+                                     "2026-12-31",   "Time (UTC)", "1.25cm",     "MFSK16", "card 2019-06-01, LoTW"};
 const char* const kQsoSamples[] = {"Claim",      "1000000",    "WW9WWW/P",
                                    "2026-12-31", "Time (UTC)", "1.25cm",
                                    "MFSK16",     "WW9WWW/P",   "card 2019-06-01, LoTW 2019-05-05"};
 const char* const kCheckSamples[] = {"1000000",        "WW9WWW/P", "2026-12-31", "<IOTA:7:S>EU-0050",
                                      "type indicator", "Counted",  "Probable"};
+
+// Room beside a column's text for the cell's margins and the header's sort arrow.
+constexpr int kColumnPadding = 20;
 
 // A table of the window: rows picked whole, read-only, the columns' widths the user's.
 template <std::size_t N>
@@ -55,7 +58,7 @@ void SetUpTable(QTableView& table, const char* const (&samples)[N], QAbstractIte
     table.setTabKeyNavigation(false);  // Tab goes on to the next control
     for (std::size_t c = 0; c < N; ++c)
         table.setColumnWidth(static_cast<int>(c),
-                             table.fontMetrics().horizontalAdvance(QString::fromLatin1(samples[c])) + 16);
+                             table.fontMetrics().horizontalAdvance(QString::fromLatin1(samples[c])) + kColumnPadding);
 
     // Copy (and Ctrl+C) puts the selected rows on the clipboard, a tab between cells.
     auto* copy = new QAction(QStringLiteral("Copy"), &table);
@@ -134,7 +137,7 @@ void TGroupsForm::CreateControls()
     setObjectName(QStringLiteral("GroupsForm"));
     setWindowTitle(QStringLiteral("IOTA groups"));
     setWindowFlags(Qt::Window);
-    resize(860, 640);
+    resize(960, 680);
 
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));

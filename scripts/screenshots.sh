@@ -1,24 +1,24 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots: both windows after a scan of a generated log of 3000
-# QSOs, on a virtual display with openbox's title bars; once as drawn and once at a
+# Takes the README's screenshots: the windows after a scan of an invented log of 3000
+# QSOs (scripts/sample-log.py), on a virtual display with openbox's title bars; once as drawn and once at a
 # scale of 2, as on a high-density screen (the "-2x" files).
 #
 #   bash scripts/screenshots.sh [OUTPUT_FOLDER]    (default: docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh imagemagick
+bash scripts/setup.sh imagemagick python3
 out=$(realpath -m "${1:-docs/screenshots}")
 mkdir -p "$out"
 
 cmake --preset release >/dev/null
-cmake --build --preset release --target quorel genlog
+cmake --build --preset release --target quorel
 
 source tests/e2e/x11.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorel-XXXXXX")
 X11_SCREEN=2400x1800x24 x11_start
 trap 'kill "${pid:-}" 2>/dev/null; x11_stop; rm -rf "$work"' EXIT
 cp build/release/quorel "$work/"
-build/release/bench/genlog 3000 "$work/station.adi"
+python3 scripts/sample-log.py 3000 "$work/station.adi"
 
 # The log should stand where a user keeps one, not in a temporary folder: in a mount
 # namespace of its own the program sees a /home of its own with the log in it.
@@ -53,6 +53,13 @@ for scale in 1 2; do
   listing=$(x11_wait_window "IOTA listing")
   sleep 0.5
   import -frame -window "$listing" "$out/listing-window$suffix.png"
+  x11_keys "$listing" shift+Tab Return # Groups...
+  groups=$(x11_wait_window "IOTA groups")
+  x11_keys "$groups" Down Down Down # a group chosen: its QSOs below
+  sleep 1
+  import -frame -window "$groups" "$out/groups-window$suffix.png"
+  x11_keys "$groups" Escape
+  x11_wait_hidden "$groups"
   x11_keys "$main" Tab Return # Info, after Details
   about=$(x11_wait_window "About QUOREL...")
   sleep 0.5
