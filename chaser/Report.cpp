@@ -52,19 +52,6 @@ TRow CountsRow(std::string name, const TGroupCounts& counts)
             std::to_string(counts.credited), std::to_string(counts.needed)};
 }
 
-std::string KindsText(unsigned kinds)
-{
-    std::string text;
-    for (const TConfirmation kind : kConfirmations) {
-        if ((kinds & kind) == 0)
-            continue;
-        if (!text.empty())
-            text += ", ";
-        text += KindName(kind, false);
-    }
-    return text.empty() ? std::string("nothing") : text;
-}
-
 // A CSV field: quoted when it holds a comma or a quote, its quotes doubled. Line ends
 // are control characters, shown as "?".
 std::string CsvField(std::string_view value)

@@ -42,6 +42,24 @@ std::string_view KindName(TConfirmation kind, bool forCsv)
     return {};
 }
 
+unsigned KindsOf(const TQslFilter& filter) noexcept
+{
+    return (filter.Paper() ? kByCard : 0u) | (filter.Lotw() ? kByLotw : 0u) | (filter.Eqsl() ? kByEqsl : 0u);
+}
+
+std::string KindsText(unsigned kinds)
+{
+    std::string text;
+    for (const TConfirmation kind : kConfirmations) {
+        if ((kinds & kind) == 0)
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += KindName(kind, false);
+    }
+    return text.empty() ? std::string("nothing") : text;
+}
+
 std::string StatusText(TGroupStatus status, bool forCsv)
 {
     switch (status) {

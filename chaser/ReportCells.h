@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chaser/GroupTally.h"
+#include "statistic/QslFilter.h"
 
 #include <cstddef>
 #include <string>
@@ -24,6 +25,9 @@ std::vector<std::string> GroupRow(const TGroupTally& groups, const TGroup& group
 std::vector<std::string> CheckRow(const TCheckEntry& entry, bool forCsv);
 
 std::string_view KindName(TConfirmation kind, bool forCsv);
+// The switched-on kinds as TConfirmation bits, and as "card, LoTW" ("nothing" for none).
+unsigned KindsOf(const TQslFilter& filter) noexcept;
+std::string KindsText(unsigned kinds);
 std::string StatusText(TGroupStatus status, bool forCsv);
 // "card 2019-06-01, LoTW 2019-05-05" for reading; "card+lotw" for CSV.
 std::string ConfirmedBy(const TQso& qso, bool forCsv);

@@ -2,6 +2,7 @@
 
 #include "chaser/GroupTally.h"
 #include "chaser/Report.h"
+#include "chaser/ReportCells.h"
 #include "platform/Exception.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
@@ -10,15 +11,6 @@
 #include <ostream>
 
 namespace quorel {
-
-namespace {
-
-unsigned KindsOf(const TQslFilter& filter)
-{
-    return (filter.Paper() ? kByCard : 0u) | (filter.Lotw() ? kByLotw : 0u) | (filter.Eqsl() ? kByEqsl : 0u);
-}
-
-}  // namespace
 
 int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& err)
 {

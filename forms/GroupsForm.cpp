@@ -1,15 +1,13 @@
 #include "forms/GroupsForm.h"
 
 #include "chaser/Report.h"
+#include "forms/ReadOnlyTable.h"
 #include "forms/SaveChooser.h"
 #include "platform/Paths.h"
 #include "platform/TextWriter.h"
 #include "platform/qt/NativeText.h"
 #include "settings/Settings.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,8 +26,8 @@ const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confir
                                 QStringLiteral("QSL needed")};
 
 // The widest text each column of the groups, of a group's QSOs and of the fields to
-// check usually shows, for their first widths.
-// The table opens sorted by reference: its header holds the sort arrow too.
+// check usually shows, for their first widths. The groups open sorted by reference, so
+// that header holds the sort arrow too.
 const char* const kGroupSamples[] = {"Reference WW", "Continent",  "QSL needed", "QSOs",   "WW9WWW/P",
                                      "2026-12-31",   "Time (UTC)", "1.25cm",     "MFSK16", "card 2019-06-01, LoTW"};
 const char* const kQsoSamples[] = {"Claim",      "1000000",    "WW9WWW/P",
@@ -37,78 +35,6 @@ const char* const kQsoSamples[] = {"Claim",      "1000000",    "WW9WWW/P",
                                    "MFSK16",     "WW9WWW/P",   "card 2019-06-01, LoTW 2019-05-05"};
 const char* const kCheckSamples[] = {"1000000",        "WW9WWW/P", "2026-12-31", "<IOTA:7:S>EU-0050",
                                      "type indicator", "Counted",  "Probable"};
-
-// Room beside a column's text for the cell's margins and the header's sort arrow.
-constexpr int kColumnPadding = 20;
-
-// A table of the window: rows picked whole, read-only, the columns' widths the user's.
-template <std::size_t N>
-void SetUpTable(QTableView& table, const char* const (&samples)[N], QAbstractItemView::SelectionMode selection)
-{
-    table.verticalHeader()->hide();
-    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 6);
-    table.horizontalHeader()->setStretchLastSection(true);
-    table.horizontalHeader()->setHighlightSections(false);
-    table.setSelectionBehavior(QAbstractItemView::SelectRows);
-    table.setSelectionMode(selection);
-    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table.setWordWrap(false);
-    table.setAlternatingRowColors(true);
-    table.setTabKeyNavigation(false);  // Tab goes on to the next control
-    for (std::size_t c = 0; c < N; ++c)
-        table.setColumnWidth(static_cast<int>(c),
-                             table.fontMetrics().horizontalAdvance(QString::fromLatin1(samples[c])) + kColumnPadding);
-
-    // Copy (and Ctrl+C) puts the selected rows on the clipboard, a tab between cells.
-    auto* copy = new QAction(QStringLiteral("Copy"), &table);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    table.addAction(copy);
-    table.setContextMenuPolicy(Qt::ActionsContextMenu);
-    QObject::connect(copy, &QAction::triggered, &table, [&table] {
-        QStringList lines;
-        QModelIndexList rows = table.selectionModel()->selectedRows();
-        std::sort(rows.begin(), rows.end(),
-                  [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-        for (const QModelIndex& row : rows) {
-            QStringList cells;
-            for (int c = 0; c < table.model()->columnCount(); ++c)
-                cells << table.model()->index(row.row(), c).data().toString();
-            lines << cells.join(u'\t');
-        }
-        if (!lines.isEmpty())
-            QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
-    });
-}
-
-std::vector<int> ColumnWidths(const QTableView& table)
-{
-    std::vector<int> widths;
-    for (int c = 0; c < table.model()->columnCount(); ++c)
-        widths.push_back(table.columnWidth(c));
-    return widths;
-}
-
-void SetColumnWidths(QTableView& table, const std::vector<int>& widths)
-{
-    if (widths.size() != static_cast<std::size_t>(table.model()->columnCount()))
-        return;  // from another version of the window
-    for (std::size_t c = 0; c < widths.size(); ++c)
-        table.setColumnWidth(static_cast<int>(c), widths[c]);
-}
-
-QString KindsText(const TQslFilter& kinds)
-{
-    QStringList names;
-    if (kinds.Paper())
-        names << QStringLiteral("card");
-    if (kinds.Lotw())
-        names << QStringLiteral("LoTW");
-    if (kinds.Eqsl())
-        names << QStringLiteral("eQSL");
-    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", "));
-}
 
 }  // namespace
 
@@ -249,7 +175,7 @@ QWidget* TGroupsForm::CreateGroupsTab()
     GroupTable->setObjectName(QStringLiteral("GroupTable"));
     GroupTable->setAccessibleName(QStringLiteral("IOTA groups"));
     GroupTable->setModel(filter_);
-    SetUpTable(*GroupTable, kGroupSamples, QAbstractItemView::SingleSelection);
+    SetUpReadOnlyTable(*GroupTable, kGroupSamples, QAbstractItemView::SingleSelection);
     GroupTable->setSortingEnabled(true);
     GroupTable->sortByColumn(0, Qt::AscendingOrder);
     connect(GroupTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -263,7 +189,7 @@ QWidget* TGroupsForm::CreateGroupsTab()
     QsoTable->setObjectName(QStringLiteral("QsoTable"));
     QsoTable->setAccessibleName(QStringLiteral("QSOs of the group"));
     QsoTable->setModel(qsoModel_);
-    SetUpTable(*QsoTable, kQsoSamples, QAbstractItemView::ExtendedSelection);
+    SetUpReadOnlyTable(*QsoTable, kQsoSamples, QAbstractItemView::ExtendedSelection);
 
     auto* qsoLayout = new QVBoxLayout(qsos);
     qsoLayout->setContentsMargins(0, 0, 0, 0);
@@ -285,7 +211,7 @@ QWidget* TGroupsForm::CreateCheckTab()
     CheckTable->setObjectName(QStringLiteral("CheckTable"));
     CheckTable->setAccessibleName(QStringLiteral("IOTA fields to check"));
     CheckTable->setModel(checkModel_);
-    SetUpTable(*CheckTable, kCheckSamples, QAbstractItemView::ExtendedSelection);
+    SetUpReadOnlyTable(*CheckTable, kCheckSamples, QAbstractItemView::ExtendedSelection);
     LeftOutLabel = new QLabel(tab);
     LeftOutLabel->setObjectName(QStringLiteral("LeftOutLabel"));
 
@@ -361,9 +287,10 @@ void TGroupsForm::Fill()
     } else {
         groupModel_->Reload();
         checkModel_->Reload();
-        StatusLabel->setText(log_.empty() ? QStringLiteral("No log scanned yet: press Start in the main window.")
-                                          : QStringLiteral("IOTA groups of ") + FromNative8Bit(log_) +
-                                                QStringLiteral(", confirmed by ") + KindsText(kinds_));
+        StatusLabel->setText(log_.empty()
+                                 ? QStringLiteral("No log scanned yet: press Start in the main window.")
+                                 : QStringLiteral("IOTA groups of ") + FromNative8Bit(log_) +
+                                       QStringLiteral(", confirmed by ") + LogText(KindsText(KindsOf(kinds_))));
         QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
     }
     ExportButton->setEnabled(!scanning_ && !log_.empty());

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTableView>
+
+#include <span>
+#include <vector>
+
+namespace quorel {
+
+// A table of rows to read and copy: picked a row at a time, no cell edited, Tab moving on
+// to the next control, each column as wide as its sample text (with room for the sort
+// arrow), and Copy (Ctrl+C, or the right mouse button) putting the selected rows on the
+// clipboard, a tab between cells.
+void SetUpReadOnlyTable(QTableView& table, std::span<const char* const> samples,
+                        QAbstractItemView::SelectionMode selection);
+
+// The columns' widths as the user left them, and set again; widths of another number of
+// columns (an earlier version of the window) are ignored.
+std::vector<int> ColumnWidths(const QTableView& table);
+void SetColumnWidths(QTableView& table, const std::vector<int>& widths);
+
+}  // namespace quorel
