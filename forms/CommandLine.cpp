@@ -54,6 +54,31 @@ bool ReadKinds(std::string_view list, TFixedQslFilter& kinds)
     return true;
 }
 
+// The options QApplication takes for itself (with one dash or two), so that anything
+// else can be refused before Qt looks for a display.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "title"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// How many arguments a Qt option takes up (itself and its value), or 0 for an argument
+// that is none of Qt's options.
+int QtOptionLength(std::string_view argument, bool valueFollows)
+{
+    if (argument.size() < 2 || argument.front() != '-')
+        return 0;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::string_view name = argument.substr(0, argument.find('='));
+    const bool valueGiven = name.size() < argument.size();
+    if (std::find(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue), name) !=
+        std::end(kQtOptionsWithValue))
+        return valueGiven ? 1 : valueFollows ? 2 : 0;
+    if (name == "qmljsdebugger")
+        return valueGiven ? 1 : 0;
+    return !valueGiven && std::find(std::begin(kQtFlags), std::end(kQtFlags), name) != std::end(kQtFlags) ? 1 : 0;
+}
+
 bool AsksForReport(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -129,8 +154,9 @@ TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken)
         } else if (!optionsEnded && (argument == "--csv" || argument == "--check" || argument == "--kinds" ||
                                      argument.starts_with("--kinds="))) {
             return Refuse(std::string(argument.substr(0, argument.find('='))) + " is an option of --report");
-        } else if (!qtOptionsTaken) {
-            continue;  // Qt's own options and their values are still among them
+        } else if (const int qtOption = QtOptionLength(argument, i + 1 < argc);
+                   !qtOptionsTaken && !optionsEnded && qtOption > 0) {
+            i += qtOption - 1;  // Qt's own, and its value: Qt takes them out
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
             return Refuse("unknown option '" + std::string(argument) + "'");
         } else if (!line.log.empty()) {

@@ -17,11 +17,10 @@ struct TCommandLine {
 };
 
 // Reads the arguments after the program's name. Until QApplication has taken its own
-// options (-platform, --style ...) and their values out of the list, only --help,
-// --version, --report and the report's options are looked for, so that they answer
-// without a display;
-// afterwards any option left is unknown. A command line with --report is read whole
-// at once: it never gets to Qt.
+// options (-platform, --style ...) and their values out of the list, those are passed
+// over; anything else is read as it will be afterwards, so that help, the version, the
+// report and a refusal all answer without a display. A command line with --report is
+// read whole at once: it never gets to Qt.
 TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken);
 
 // Answers a command line that does not run the program: the help, the version or the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The built program's command line: --help, --version and --report answer on standard
-# output even without a display, a log that cannot be read gets status 1, and a wrong
-# command line is refused with status 2.
+# The built program's command line, without a display: --help, --version and --report
+# answer on standard output, a log that cannot be read gets status 1, and a wrong command
+# line is refused with status 2.
 set -euo pipefail
 quorel=$1 version=$2 samples=${3:-}
 work=$(mktemp -d)
@@ -13,10 +13,12 @@ status_of() { local status=0; headless "$@" >"$work/out" 2>"$work/err" || status
 headless --help | grep -q '^Usage: quorel \[LOG\]$'
 headless --help | grep -q '^       quorel --report \[--kinds KINDS\] \[--csv\] \[--check\] LOG$'
 
-status=0
-QT_QPA_PLATFORM=offscreen "$quorel" --bogus >/dev/null 2>"$work/err" || status=$?
+# Refused before Qt looks for a display, with Qt's own options passed over.
+[ "$(status_of --bogus)" = 2 ]
 grep -q "^quorel: unknown option '--bogus'$" "$work/err"
-[ "$status" -eq 2 ]
+[ "$(status_of -platform offscreen --bogus)" = 2 ]
+[ "$(status_of "$work/a.adi" "$work/b.adi")" = 2 ]
+grep -q "^quorel: only one log can be opened$" "$work/err"
 
 # The report, as a ham would ask for it, options before or after the log.
 printf '%s\r\n' 'made by hand <EOH>' \

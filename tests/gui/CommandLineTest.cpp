@@ -48,14 +48,32 @@ TEST(CommandLine, NamesALogOrAsksForHelpOrTheVersion)
     }
 }
 
-// Before Qt has taken its options, their values look like logs and their names like
-// unknown options: only --help and --version count then.
-TEST(CommandLine, BeforeQtOnlyHelpAndVersionCount)
+// Before Qt has taken its options, they and their values are passed over; anything
+// else is refused then, so that no display is needed to say so.
+TEST(CommandLine, BeforeQtItsOwnOptionsPassAndOthersAreRefused)
 {
-    EXPECT_EQ(Parse({"-platform", "offscreen", "log.adi"}, false).action, TAction::Run);
-    EXPECT_EQ(Parse({"--style", "fusion", "--bogus"}, false).action, TAction::Run);
-    EXPECT_EQ(Parse({"-platform", "offscreen", "--version"}, false).action, TAction::Version);
-    EXPECT_EQ(Parse({"--", "--help"}, false).action, TAction::Run);
+    struct TCase {
+        std::vector<std::string> arguments;
+        TAction action;
+    };
+    const TCase cases[] = {
+        {{"-platform", "offscreen", "log.adi"}, TAction::Run},
+        {{"--style", "fusion", "-reverse", "--stylesheet=a.qss", "log.adi"}, TAction::Run},
+        {{"-display", ":1", "-geometry", "800x600", "-qmljsdebugger=port:1"}, TAction::Run},
+        {{"-platform", "offscreen", "--version"}, TAction::Version},
+        {{"--", "--help"}, TAction::Run},
+        {{"--", "-platform"}, TAction::Run},  // a log of that name
+        {{"--bogus"}, TAction::Refuse},
+        {{"--style", "fusion", "--bogus"}, TAction::Refuse},
+        {{"-reverse=1"}, TAction::Refuse},
+        {{"a.adi", "b.adi"}, TAction::Refuse},
+        {{"a.adi", "-platform", "offscreen", "b.adi"}, TAction::Refuse},
+        {{"-platform"}, TAction::Refuse},  // no value left for it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        EXPECT_EQ(Parse(c.arguments, false).action, c.action);
+    }
 }
 
 // A report is asked for with everything it needs, in any order, before Qt or after it.
