@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Debian package from the release build, checks its desktop files, installs it,
-# runs the installed program in a real window as an ordinary user, and removes it again.
+# Makes the Debian package from the release build, checks its desktop files and lintian's
+# verdict, installs it, checks its manual page, runs the installed program in a real
+# window as an ordinary user, and removes it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,12 +17,20 @@ rm -f dist/quorel_*.deb
 (cd build/release && cpack)
 package=$(ls dist/quorel_*.deb)
 dpkg-deb --info "$package" | sed -n 's/^ \(Depends\|Version\):/  \1:/p'
+lintian --pedantic --fail-on error,warning "$package"
 
 echo "== installed, run by an ordinary user, removed"
 remove() { apt_get remove -y -qq quorel >/dev/null || true; }
 trap remove EXIT
-apt_get install -y -qq "./$package" >/dev/null
+# Without what Qt recommends (the GTK theme integration), as the README suggests.
+apt_get install -y -qq --no-install-recommends "./$package" >/dev/null
 [ "$(quorel --version)" = "Quorel $(dpkg-deb --field "$package" Version)" ]
+# The manual page names every option that --help names.
+manual=$(zcat /usr/share/man/man1/quorel.1.gz)
+for option in $(quorel --help | grep -o -- '--[a-z]*' | sort -u); do
+  grep -qF -- "\-\-${option#--}" <<<"$manual" || { echo "the manual page lacks $option" >&2; exit 1; }
+done
+! command -v man >/dev/null || man -P cat quorel | grep -q 'quorel --report'
 # The file type is known once installed (its globs match in any letter case).
 grep -qx '[0-9]*:application/x-adif:\*\.adi' /usr/share/mime/globs2
 grep -qx '[0-9]*:application/x-adif:\*\.adif' /usr/share/mime/globs2

@@ -12,7 +12,7 @@ packages=(
   locales                    # tr_TR.UTF-8 for the locale run of the engine tests
   g++-mingw-w64-x86-64-posix # the Windows program, built by scripts/windows.sh
   xvfb openbox xdotool x11-utils # the program in a real window, on a virtual display
-  dpkg-dev desktop-file-utils appstream shared-mime-info # the Debian package and its checks
+  dpkg-dev desktop-file-utils appstream shared-mime-info lintian # the Debian package and its checks
   python3-minimal            # reads the report's CSV as spreadsheet scripts do
   "$@"                       # whatever the calling script needs besides
 )

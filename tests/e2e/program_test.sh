@@ -224,4 +224,4 @@ if $installed && [ -e "$(dirname "$program")/quorel.ini" ]; then
   fail "the installed program wrote beside itself"
 fi
 
-echo "every command of both windows worked in a real window"
+echo "every command of the windows worked in a real window"
