@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built program in a real window, driven by keyboard as a user drives it, three times
-# over: a scan with every command of both windows and a saved listing, then a second log
-# chosen with Browse and saved over the first listing before the close box ends it, then
-# a file without a header; and last a log named on the command line.
+# over: a scan with every command of the main and listing windows, the Groups window with
+# its export, and a saved listing; then a second log chosen with Browse and saved over the
+# first listing, a double-click that opens the Groups window, and the close boxes; then a
+# file without a header; and last a log named on the command line.
 #
 #   program_test.sh [--installed] QUOREL_EXECUTABLE [EMULATOR...]
 #
