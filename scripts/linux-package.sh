@@ -25,6 +25,7 @@ trap remove EXIT
 # Without what Qt recommends (the GTK theme integration), as the README suggests.
 apt_get install -y -qq --no-install-recommends "./$package" >/dev/null
 [ "$(quorel --version)" = "Quorel $(dpkg-deb --field "$package" Version)" ]
+[ -f /usr/share/icons/hicolor/scalable/apps/org.quorel.Quorel.svg ] # sharp at any size
 # The manual page names every option that --help names.
 manual=$(zcat /usr/share/man/man1/quorel.1.gz)
 for option in $(quorel --help | grep -o -- '--[a-z]*' | sort -u); do
