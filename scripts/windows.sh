@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Makes the Windows program: Qt and GoogleTest for mingw-w64 (scripts/windows-toolchain.sh),
 # Quorel cross-built with its tests into build/windows, the tests run under wine, and
-# the packages made by CPack: dist/quorel-<version>-windows-x64.zip.
+# the packages made by CPack (dist/quorel-<version>-windows-x64.zip and the installer
+# dist/quorel-<version>-windows-x64-setup.exe), and the installer tried under wine.
 #
 #   QUOREL_CACHE   where the built Qt and GoogleTest are kept (~/.cache/quorel)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-bash scripts/setup.sh zip wine wine64 fonts-wine
+bash scripts/setup.sh nsis wine wine64 fonts-wine
 eval "$(bash scripts/windows-toolchain.sh)"
 
 echo "== Quorel for Windows"
@@ -24,8 +25,12 @@ export WINEPREFIX=$root/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 ctest --preset windows
 wineserver --kill || true
 
-echo "== the packages"
+echo "== the packages: the zip and the installer"
 mkdir -p dist
-rm -f dist/quorel-*-windows-x64.zip
+rm -f dist/quorel-*-windows-x64*
 (cd "$build" && cpack)
-ls -l dist/quorel-*-windows-x64.zip
+ls -l dist/quorel-*-windows-x64*
+
+echo "== the installer under wine: installed, used and removed"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+bash tests/e2e/windows_installer_test.sh "dist/quorel-$version-windows-x64-setup.exe" "$version"

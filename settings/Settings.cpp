@@ -71,7 +71,7 @@ std::string SizesText(const std::vector<int>& sizes)
 
 std::filesystem::path SettingsPath(const std::filesystem::path& executable)
 {
-    if (!executable.empty()) {
+    if (!executable.empty() && !InProgramFiles(executable.parent_path())) {
         const std::filesystem::path beside = executable.parent_path() / kFileName;
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(beside, ec)) ||

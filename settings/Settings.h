@@ -9,8 +9,9 @@ namespace quorel {
 
 // "quorel.ini" beside the running executable when that file exists or its folder can be
 // written: a copy of the program in a folder of its own keeps its settings with it.
-// Otherwise (an installed program) "Quorel/quorel.ini" in the user's configuration
-// folder, made when first written. Never the working folder; empty when neither is known.
+// Otherwise, and always for a program installed under Windows' Program Files,
+// "Quorel/quorel.ini" in the user's configuration folder, made when first written.
+// Never the working folder; empty when neither is known.
 std::filesystem::path SettingsPath(const std::filesystem::path& executable);
 
 // The source path last written; empty when there is no settings file, and "a" when the

@@ -56,6 +56,29 @@ std::filesystem::path UserConfigFolder()
     return folder.is_absolute() ? folder : std::filesystem::path();
 }
 
+bool InProgramFiles(const std::filesystem::path& folder)
+{
+#ifdef _WIN32
+    std::wstring inner = folder.lexically_normal().wstring();
+    if (inner.empty() || inner.back() != L'\\')
+        inner += L'\\';
+    for (const char* name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        std::wstring outer = FromEnvironment(name).lexically_normal().wstring();
+        if (outer.empty())
+            continue;
+        if (outer.back() != L'\\')
+            outer += L'\\';
+        const int length = static_cast<int>(outer.size());
+        if (inner.size() >= outer.size() &&
+            CompareStringOrdinal(inner.c_str(), length, outer.c_str(), length, TRUE) == CSTR_EQUAL)
+            return true;
+    }
+#else
+    (void)folder;
+#endif
+    return false;
+}
+
 bool CanCreateFilesIn(const std::filesystem::path& folder)
 {
     std::error_code ec;

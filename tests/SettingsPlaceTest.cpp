@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "settings/UserFolders.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UserConfig.h"
 
@@ -38,6 +39,30 @@ TEST(SettingsPlace, AReadOnlyProgramFolderKeepsAFileThatIsThere)
     EXPECT_EQ(ReadSourcePath(executable), "portable");
     std::filesystem::permissions(executable.parent_path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
+}
+#endif
+
+#ifdef _WIN32
+// The installer puts the program under Program Files; an administrator (or wine) may write
+// there, but the settings still go to the user's folder, where the uninstaller leaves them.
+TEST(SettingsPlace, AProgramUnderProgramFilesKeepsItsSettingsInTheUsersFolder)
+{
+    TTempDir dir;
+    const TUserConfigFolder config(dir.Path() / "config");
+    const std::filesystem::path programFiles = dir.Path() / "Program Files";
+    std::filesystem::create_directories(programFiles / "Quorel");
+    const wchar_t* const old = _wgetenv(L"ProgramFiles");
+    const std::wstring restore = old ? old : L"";
+    _wputenv_s(L"ProgramFiles", programFiles.wstring().c_str());
+    struct TRestore {
+        const std::wstring& value;
+        ~TRestore() { _wputenv_s(L"ProgramFiles", value.c_str()); }
+    } restoreLater{restore};
+    EXPECT_EQ(SettingsPath(programFiles / "Quorel" / "quorel.exe"), dir.Path() / "config" / "Quorel" / "quorel.ini");
+    // Letter case and a trailing separator make no difference; a folder beside it is no part of it.
+    EXPECT_TRUE(InProgramFiles(dir.Path() / "PROGRAM FILES" / "Quorel" / ""));
+    EXPECT_FALSE(InProgramFiles(dir.Path() / "Program Files (old)" / "Quorel"));
+    EXPECT_EQ(SettingsPath(dir.Path() / "quorel.exe"), dir.Path() / "quorel.ini");
 }
 #endif
 

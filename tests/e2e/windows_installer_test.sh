@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The Windows installer under wine, in a prefix of its own: a silent install (/S) for every
+# user, what it writes in the registry (Apps & features, the file types), the Start menu
+# entry, the installed quorel.exe opening a log through its file type in a real window,
+# and a silent uninstall that leaves nothing behind but the user's settings.
+#
+#   windows_installer_test.sh SETUP_EXE VERSION
+set -euo pipefail
+setup=$(realpath "$1") version=$2
+for tool in wine Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
+done
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/x11.sh
+source "$here/x11.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/quorel-setup-XXXXXX")
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=d"
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  x11_stop
+  rm -rf "$work"
+}
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+x11_start
+trap cleanup EXIT
+wineboot --init >/dev/null 2>&1
+wineserver -w
+
+wine "$setup" /S
+wineserver -w
+program="$WINEPREFIX/drive_c/Program Files/Quorel"
+[ -f "$program/quorel.exe" ] || fail "quorel.exe is not under Program Files"
+[ -f "$program/quorel-setup.ico" ] || fail "the icon is not beside quorel.exe"
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorel/Quorel.lnk" ] ||
+  fail "no Start menu entry for every user"
+
+# A value of the registry as `reg query` prints it.
+value() {
+  local name=(/ve)
+  [ $# -lt 2 ] || name=(/v "$2")
+  wine reg query "$1" "${name[@]}" 2>/dev/null | tr -d '\r' | sed -n 's/^ *[^ ]* *REG_[A-Z_]* *//p' || true
+}
+uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorel'
+[ "$(value "$uninstall" DisplayName)" = Quorel ] || fail "Apps & features has no name"
+[ "$(value "$uninstall" DisplayVersion)" = "$version" ] || fail "Apps & features has no version"
+[ "$(value "$uninstall" Publisher)" = "The Quorel developers" ] || fail "Apps & features has no publisher"
+[ "$(value "$uninstall" DisplayIcon)" = 'C:\Program Files\Quorel\quorel-setup.ico' ] || fail "Apps & features has no icon"
+size=$(value "$uninstall" EstimatedSize) # in KiB, as 0x...
+((size > 10000)) || fail "Apps & features gives no size ($size)"
+[ "$(value 'HKLM\Software\Classes\.adi')" = Quorel.AdifLog ] || fail ".adi files do not open with Quorel"
+[ "$(value 'HKLM\Software\Classes\.adif')" = Quorel.AdifLog ] || fail ".adif files do not open with Quorel"
+[ "$(value 'HKLM\Software\Classes\Quorel.AdifLog\shell\open\command')" = '"C:\Program Files\Quorel\quorel.exe" "%1"' ] ||
+  fail "the file type does not start quorel.exe"
+
+# A log opened as a user opens it from the file manager: Quorel starts and scans it.
+printf '%s\r\n' "<EOH>" "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>" >"$work/station.adi"
+(cd "$work" && wine start /unix "$work/station.adi")
+ready=$(x11_wait_window Information)
+x11_keys "$ready" Return # "IOTA statistic is ready!"
+main=$(x11_wait_window Quorel)
+x11_keys "$main" alt+F4
+x11_until "quorel.exe to end" eval '! pgrep -f quorel.exe >/dev/null'
+wineserver -w
+
+# Program Files may be written under wine; the settings still went to the user's folder.
+settings=("$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Quorel/quorel.ini)
+[ -f "${settings[0]}" ] || fail "the settings are not in %APPDATA%\\Quorel"
+grep -q '^source=Z:.*station\.adi'$'\r''$' "${settings[0]}" || fail "the settings do not name the log opened"
+
+wine "$program/Uninstall.exe" /S
+wineserver -w
+x11_until "the uninstaller to finish" eval '[ ! -e "$program/quorel.exe" ]'
+[ ! -e "$program" ] || fail "left behind: $(ls -A "$program")"
+[ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorel" ] || fail "the Start menu entry stayed"
+[ -z "$(value "$uninstall" DisplayName)" ] || fail "Apps & features still lists Quorel"
+[ -z "$(value 'HKLM\Software\Classes\Quorel.AdifLog\shell\open\command')" ] || fail "the file type stayed"
+[ -z "$(value 'HKLM\Software\Classes\.adi')" ] || fail ".adi still opens with Quorel"
+[ -f "${settings[0]}" ] || fail "the user's settings went with the program"
+echo "the installer installs, opens a log and goes again"
