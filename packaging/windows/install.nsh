@@ -19,6 +19,12 @@ WriteRegStr SHCTX "Software\Classes\Quorel.AdifLog\shell\open\command" "" '"$INS
 !macroend
 !insertmacro QuorelOffersToOpen ".adi"
 !insertmacro QuorelOffersToOpen ".adif"
+${GetParameters} $0
+ClearErrors
+${GetOptions} $0 "/TAKEOVER" $1
+${IfNot} ${Errors}
+  Call QuorelTakesOverAdif
+${EndIf}
 
 ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
 WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorel" "EstimatedSize" $0

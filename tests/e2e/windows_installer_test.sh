@@ -29,6 +29,9 @@ trap cleanup EXIT
 wineboot --init >/dev/null 2>&1
 wineserver -w
 
+# Another logger opens .adif files: Quorel is only offered for them, unless asked.
+wine reg add 'HKLM\Software\Classes\.adif' /ve /d OtherLogger.Log /f >/dev/null
+
 wine "$setup" /S
 wineserver -w
 program="$WINEPREFIX/drive_c/Program Files/Quorel"
@@ -51,7 +54,9 @@ uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorel'
 size=$(value "$uninstall" EstimatedSize) # in KiB, as 0x...
 ((size > 10000)) || fail "Apps & features gives no size ($size)"
 [ "$(value 'HKLM\Software\Classes\.adi')" = Quorel.AdifLog ] || fail ".adi files do not open with Quorel"
-[ "$(value 'HKLM\Software\Classes\.adif')" = Quorel.AdifLog ] || fail ".adif files do not open with Quorel"
+[ "$(value 'HKLM\Software\Classes\.adif')" = OtherLogger.Log ] || fail "Quorel took .adif files from the other logger"
+wine reg query 'HKLM\Software\Classes\.adif\OpenWithProgids' /v Quorel.AdifLog >/dev/null 2>&1 ||
+  fail "Quorel is not offered for .adif files"
 [ "$(value 'HKLM\Software\Classes\Quorel.AdifLog\shell\open\command')" = '"C:\Program Files\Quorel\quorel.exe" "%1"' ] ||
   fail "the file type does not start quorel.exe"
 
@@ -79,4 +84,15 @@ x11_until "the uninstaller to finish" eval '[ ! -e "$program/quorel.exe" ]'
 [ -z "$(value 'HKLM\Software\Classes\Quorel.AdifLog\shell\open\command')" ] || fail "the file type stayed"
 [ -z "$(value 'HKLM\Software\Classes\.adi')" ] || fail ".adi still opens with Quorel"
 [ -f "${settings[0]}" ] || fail "the user's settings went with the program"
+[ "$(value 'HKLM\Software\Classes\.adif')" = OtherLogger.Log ] || fail "the other logger lost .adif files"
+
+# Asked to (the finish page's tick, or /TAKEOVER), Quorel takes .adif files over, and
+# gives them back when it goes.
+wine "$setup" /S /TAKEOVER
+wineserver -w
+[ "$(value 'HKLM\Software\Classes\.adif')" = Quorel.AdifLog ] || fail "/TAKEOVER left .adif files to the other logger"
+wine "$program/Uninstall.exe" /S
+wineserver -w
+x11_until "the uninstaller to finish" eval '[ ! -e "$program/quorel.exe" ]'
+[ "$(value 'HKLM\Software\Classes\.adif')" = OtherLogger.Log ] || fail ".adif files did not go back to the other logger"
 echo "the installer installs, opens a log and goes again"
