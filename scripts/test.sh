@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Quorel and runs every test: the format check, the release build with warnings
-# as errors (the program itself in a real window too), the Debian package (installed, run
-# by an ordinary user and removed again), the engine tests once more under a
-# Turkish locale and once with the portable byte classification, the Windows program
-# cross-built with its tests run under wine, the tests again under AddressSanitizer and
+# as errors (the program itself in a real window too), the Debian package (checked by
+# lintian, installed, run by an ordinary user and removed again), the engine tests once
+# more under a Turkish locale and once with the portable byte classification, the Windows
+# program cross-built with its tests run under wine and its zip and installer made (the
+# installer installed, used and removed under wine), the tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and each fuzz target for a short while. The builds are the
 # presets of CMakePresets.json, so an IDE builds what this builds.
 set -euo pipefail
@@ -37,7 +38,7 @@ cmake --preset portable
 cmake --build --preset portable
 ctest --preset portable
 
-echo "== the Windows program, its tests under wine, and its zip"
+echo "== the Windows program, its tests under wine, its zip and its installer"
 bash scripts/windows.sh
 
 echo "== sanitizers"
