@@ -343,14 +343,20 @@ void TGroupsForm::ApplyFilter()
     ShowCounts();
 }
 
+// The continent and the figure chosen, Find emptied, and the rows filtered once.
+void TGroupsForm::SetFilters(int continentItem, int figureItem)
+{
+    const QSignalBlocker continentBlocker(ContinentBox), figureBlocker(FigureBox), findBlocker(FindEdit);
+    ContinentBox->setCurrentIndex(continentItem);
+    FigureBox->setCurrentIndex(figureItem);
+    FindEdit->clear();
+    ApplyFilter();
+}
+
 // A figure of the summary lists exactly the groups it counts.
 void TGroupsForm::SummaryCellChosen(int row, int column)
 {
-    const QSignalBlocker continentBlocker(ContinentBox), figureBlocker(FigureBox), findBlocker(FindEdit);
-    ContinentBox->setCurrentIndex(row < static_cast<int>(AllContinents.size()) ? row + 1 : 0);
-    FigureBox->setCurrentIndex(column);
-    FindEdit->clear();
-    ApplyFilter();
+    SetFilters(row < static_cast<int>(AllContinents.size()) ? row + 1 : 0, column);
     Tabs->setCurrentIndex(0);
 }
 
@@ -375,11 +381,7 @@ void TGroupsForm::SelectReference(const std::string& reference)
         return;
     QModelIndex shown = filter_->mapFromSource(groupModel_->index(row, 0));
     if (!shown.isValid()) {  // filtered out: every group is shown again
-        const QSignalBlocker continentBlocker(ContinentBox), figureBlocker(FigureBox), findBlocker(FindEdit);
-        ContinentBox->setCurrentIndex(0);
-        FigureBox->setCurrentIndex(0);
-        FindEdit->clear();
-        ApplyFilter();
+        SetFilters(0, 0);
         shown = filter_->mapFromSource(groupModel_->index(row, 0));
     }
     Tabs->setCurrentIndex(0);

@@ -72,6 +72,7 @@ private:
     void FillSummary();
     void ShowCounts();
     void ApplyFilter();
+    void SetFilters(int continentItem, int figureItem);
     void SummaryCellChosen(int row, int column);
     void SelectReference(const std::string& reference);
     void GroupChosen(const QModelIndex& current);
