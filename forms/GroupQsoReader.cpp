@@ -15,8 +15,7 @@ TGroupQsoReader::TGroupQsoReader(QObject& context, std::function<void(TGroupQsoR
 
 TGroupQsoReader::~TGroupQsoReader()
 {
-    Stop();
-    worker_.request_stop();
+    Stop();  // the worker, stopped and joined as it goes, need not finish a reading
 }
 
 std::uint64_t TGroupQsoReader::Read(std::string log, std::string reference, TFixedQslFilter kinds)

@@ -179,6 +179,15 @@ void TForm1::FormCreate()
     Edit1->SetText(ReadSourcePath(Application().ExeName()));
 }
 
+TFixedQslFilter TForm1::SwitchesNow() const
+{
+    TFixedQslFilter now;
+    now.paper = switches_.Paper();
+    now.lotw = switches_.Lotw();
+    now.eqsl = switches_.Eqsl();
+    return now;
+}
+
 void TForm1::OpenSource(const std::string& path)
 {
     Edit1->SetText(path);

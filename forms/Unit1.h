@@ -51,6 +51,8 @@ public:
     void OpenSource(const std::string& path);
 
     TQtScanHost& ScanHost() { return *scanHost_; }
+    // The switches as they stand now, kept apart from the check boxes.
+    TFixedQslFilter SwitchesNow() const;
     // What Start runs; the tests put a failing source behind it.
     std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TScanHost&)> scan;
     // What this window asks of the listing window; both are set where the windows are made.

@@ -3,7 +3,6 @@
 #include "forms/ControlNames.h"
 #include "forms/SaveChooser.h"
 #include "platform/Paths.h"
-#include "platform/qt/NativeText.h"
 #include "statistic/Listing.h"
 
 #include <QHeaderView>

@@ -2,19 +2,6 @@
 
 namespace quorel {
 
-namespace {
-
-TFixedQslFilter Switches(const TForm1& main)
-{
-    TFixedQslFilter switches;
-    switches.paper = main.CheckBox1->isChecked();
-    switches.lotw = main.CheckBox2->isChecked();
-    switches.eqsl = main.CheckBox3->isChecked();
-    return switches;
-}
-
-}  // namespace
-
 TWindows CreateWindows(TApplication& application, TIotaTally& tally)
 {
     auto& main = application.CreateForm<TForm1>(tally);
@@ -29,7 +16,7 @@ TWindows CreateWindows(TApplication& application, TIotaTally& tally)
         if (running)
             groups.ScanStarted(main.Edit1->Text());
         else
-            groups.ScanEnded(Switches(main));
+            groups.ScanEnded(main.SwitchesNow());
     };
     main.writeSettings = [&groups] { groups.WriteSettings(); };
     listing.showGroups = [&groups](const std::string& reference) { groups.ShowGroup(reference); };
