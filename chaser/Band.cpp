@@ -36,9 +36,14 @@ std::string_view BandOfFrequency(std::string_view megahertz) noexcept
 {
     while (!megahertz.empty() && megahertz.front() == ' ')
         megahertz.remove_prefix(1);
+    // Some loggers write the decimal comma of their user's language: "14,074".
+    std::array<char, 32> number{};
+    const std::size_t size = std::min(megahertz.size(), number.size());
+    std::replace_copy(megahertz.begin(), megahertz.begin() + static_cast<std::ptrdiff_t>(size), number.begin(), ',',
+                      '.');
     double frequency = 0;
-    const auto [end, error] = std::from_chars(megahertz.data(), megahertz.data() + megahertz.size(), frequency);
-    if (error != std::errc() || end == megahertz.data())
+    const auto [end, error] = std::from_chars(number.data(), number.data() + size, frequency);
+    if (error != std::errc() || end == number.data())
         return {};
     for (const TBandRow& band : kBands)
         if (frequency >= band.lowest && frequency <= band.highest)

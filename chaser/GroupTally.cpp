@@ -22,11 +22,13 @@ std::uint64_t KeyOf(std::string_view reference) noexcept
     return key | std::uint64_t(reference.size()) << 56;
 }
 
-// A time of HHMM as HHMM00, so that it compares with HHMMSS.
+// A time of HHMM as HHMM00, so that it compares with HHMMSS; a time that is not digits
+// as a missing one, 000000.
 std::array<char, 6> FullTime(std::string_view time) noexcept
 {
     std::array<char, 6> full{'0', '0', '0', '0', '0', '0'};
-    std::copy_n(time.begin(), std::min(time.size(), full.size()), full.begin());
+    if (std::all_of(time.begin(), time.end(), AsciiDigit))
+        std::copy_n(time.begin(), std::min(time.size(), full.size()), full.begin());
     return full;
 }
 
@@ -35,7 +37,7 @@ std::array<char, 6> FullTime(std::string_view time) noexcept
 // QSO_DATE tag stands in another value has no date, and comes later still).
 bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TGroup& group) noexcept
 {
-    const int rank = std::countr_zero(kinds);
+    const int rank = ClaimRank(kinds);
     if (rank != group.claimRank)
         return rank > group.claimRank;
     if (group.claimDate == 0)
@@ -65,9 +67,10 @@ std::optional<std::size_t> WellFormedPlace(std::string_view reference, TContinen
 
 bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
 {
+    // A date that is not YYYYMMDD orders as a missing one: last.
     const auto rank = [](const TQso& qso) {
-        return std::make_tuple(std::countr_zero(qso.confirmedBy), qso.date.Empty(), qso.date.View(),
-                               FullTime(qso.time.View()));
+        const std::uint32_t date = DateNumber(qso.date.View());
+        return std::make_tuple(ClaimRank(qso.confirmedBy), date == 0, date, FullTime(qso.time.View()));
     };
     return rank(candidate) < rank(held);
 }
@@ -147,7 +150,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // A record that confirms the group first, or by a better kind, is its claim whatever
     // its date: its fields are read in any case. Others are glanced at first.
     const bool claims =
-        record.confirmedBy != 0 && (!group.confirmed || std::countr_zero(record.confirmedBy) < group.claimRank);
+        record.confirmedBy != 0 && (!group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank);
     if (!claims) {
         const TRecordGlance glance = GlanceAt(record.text);
         if (!group.credited && glance.creditTags > 0)
@@ -160,7 +163,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     TQso& claim = ClaimOf(group);
     if (!group.confirmed || BetterClaim(qso, claim)) {
         claim = qso;
-        group.claimRank = static_cast<std::uint8_t>(std::countr_zero(qso.confirmedBy));
+        group.claimRank = static_cast<std::uint8_t>(ClaimRank(qso.confirmedBy));
         group.claimDate = DateNumber(qso.date.View());
     }
     group.confirmed = true;

@@ -63,7 +63,12 @@ std::string ProbableReference(std::string_view value)
     std::string_view number = value.substr(2);
     while (!number.empty() && (number.front() == '-' || number.front() == ' '))
         number.remove_prefix(1);
-    if (number.empty() || number.size() > 3 || !std::all_of(number.begin(), number.end(), AsciiDigit))
+    // A zero too many in front ("EU-0032") is as plain as one too few; group numbers start
+    // at 001, so "AN-00" means none.
+    while (number.size() > 3 && number.front() == '0')
+        number.remove_prefix(1);
+    if (number.empty() || number.size() > 3 || !std::all_of(number.begin(), number.end(), AsciiDigit) ||
+        number.find_first_not_of('0') == std::string_view::npos)
         return {};
     std::string reference(ContinentCode(*continent));
     reference += '-';

@@ -24,7 +24,8 @@ std::string_view ProblemText(TIotaProblem problem) noexcept;
 std::optional<TIotaProblem> CheckIotaField(const TAdifField& field) noexcept;
 
 // The reference a value plainly means, upper case: "EU-5", "EU005", "EU-05" and
-// "eu 5" mean "EU-005". Empty when its meaning is not plain.
+// "eu 5" mean "EU-005", and so does "EU-0005". Empty when its meaning is not plain, and
+// for a number 0, which no group has.
 std::string ProbableReference(std::string_view value);
 
 }  // namespace quorel

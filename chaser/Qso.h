@@ -5,6 +5,7 @@
 #include "statistic/RecordSink.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace quorel {
@@ -35,5 +36,12 @@ std::int64_t LineAt(const TScannedRecord& record, std::size_t at) noexcept;
 
 // The kinds of confirmation in order of rank: card, LoTW, eQSL.
 inline constexpr std::array<TConfirmation, 3> kConfirmations{kByCard, kByLotw, kByEqsl};
+
+// The rank of the best kind among `kinds` (TConfirmation bits) for a claim: card 0, LoTW 1,
+// eQSL 2, and 3 when there is none.
+inline int ClaimRank(unsigned kinds) noexcept
+{
+    return kinds == 0 ? 3 : std::countr_zero(kinds);
+}
 
 }  // namespace quorel

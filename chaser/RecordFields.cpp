@@ -45,23 +45,29 @@ std::string_view* Slot(TRecordFields& fields, std::string_view name) noexcept
     return NameIs(name, wanted) ? slot : nullptr;
 }
 
+}  // namespace
+
 std::string_view Trimmed(std::string_view text) noexcept
 {
-    const std::size_t first = text.find_first_not_of(' ');
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
-
-}  // namespace
 
 TRecordFields ReadRecordFields(std::string_view text)
 {
     TRecordFields fields;
     TAdifFieldReader reader(text);
-    for (TAdifField field; reader.Next(field);)
-        if (std::string_view* slot = Slot(fields, field.name); slot && slot->data() == nullptr)
-            *slot = field.value;
+    for (TAdifField field; reader.Next(field);) {
+        // The first field of a name is the record's, even when it is blank: then the
+        // record has no such value. Loggers pad values, and a blank one is a missing one.
+        if (std::string_view* slot = Slot(fields, field.name); slot && slot->data() == nullptr) {
+            const std::string_view value = Trimmed(field.value);
+            *slot = value.empty() ? std::string_view(field.value.data(), 0) : value;
+        }
+    }
     return fields;
 }
 

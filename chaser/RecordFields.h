@@ -14,7 +14,12 @@ struct TRecordFields {
     std::string_view creditGranted;
 };
 
+// The first field of each name, without the blanks around its value (spaces, tabs, line
+// ends): a blank value is a missing one.
 TRecordFields ReadRecordFields(std::string_view text);
+
+// `text` without the blanks around it.
+std::string_view Trimmed(std::string_view text) noexcept;
 
 // What a quick look at a record's text finds, without reading its fields by length: how
 // often the tags of QSO_DATE and CREDIT_GRANTED stand in it, in fields or in the values

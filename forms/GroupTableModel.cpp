@@ -4,7 +4,6 @@
 #include "platform/Ascii.h"
 
 #include <algorithm>
-#include <bit>
 #include <tuple>
 
 namespace quorel {
@@ -22,12 +21,6 @@ std::string UpperAscii(std::string_view text)
 bool Holds(std::string_view value, std::string_view upperText)
 {
     return UpperAscii(value).find(upperText) != std::string::npos;
-}
-
-// Card before LoTW before eQSL, then no confirmation at all.
-int BestKind(const TQso& qso)
-{
-    return qso.confirmedBy == 0 ? 3 : std::countr_zero(qso.confirmedBy);
 }
 
 const QString kHeaders[kGroupColumns] = {
@@ -155,7 +148,8 @@ bool TGroupFilter::lessThan(const QModelIndex& left, const QModelIndex& right) c
     case TGroupColumn::Band: return compare(BandOrder(qa.band.View()), BandOrder(qb.band.View()));
     case TGroupColumn::Mode: return compare(qa.mode.View(), qb.mode.View());
     case TGroupColumn::ConfirmedBy:
-        return compare(std::tuple(BestKind(qa), qa.received), std::tuple(BestKind(qb), qb.received));
+        return compare(std::tuple(ClaimRank(qa.confirmedBy), qa.received),
+                       std::tuple(ClaimRank(qb.confirmedBy), qb.received));
     }
     return byReference;
 }

@@ -65,9 +65,11 @@ TEST(AdifFields, IotaFieldsAreCheckedAndTheirMeaningFound)
         {"<IOTA:6>XX-001", TIotaProblem::Continent, ""},
         {"<IOTA:6>EU-0A5", TIotaProblem::Number, ""},
         {"<IOTA:6>EU 005", TIotaProblem::Number, "EU-005"},
-        {"<IOTA:7>EU-0050", TIotaProblem::Length, ""},
+        {"<IOTA:7>EU-0050", TIotaProblem::Length, "EU-050"},
+        {"<IOTA:7>EU-1050", TIotaProblem::Length, ""},
+        {"<IOTA:5>AN-00", TIotaProblem::Length, ""},
         {"<IOTA:4>none", TIotaProblem::Length, ""},
-        {"<IOTA:6>EU-00", TIotaProblem::Length, "EU-000"},  // cut by the end of the text
+        {"<IOTA:6>EU-01", TIotaProblem::Length, "EU-001"},  // cut by the end of the text
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -82,8 +84,8 @@ TEST(AdifFields, IotaFieldsAreCheckedAndTheirMeaningFound)
 TEST(AdifFields, FrequenciesFallInTheirBands)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"14.074", "20m"},   {" 7.0", "40m"},    {"1.8", "160m"}, {"50.313", "6m"}, {"432.1", "70cm"},
-        {"0.1375", "2190m"}, {"10489.5", "3cm"}, {"14.5", ""},    {"abc", ""},      {"", ""},
+        {"14.074", "20m"},   {"14,074", "20m"},  {" 7.0", "40m"}, {"1.8", "160m"}, {"50.313", "6m"}, {"432.1", "70cm"},
+        {"0.1375", "2190m"}, {"10489.5", "3cm"}, {"14.5", ""},    {"abc", ""},     {"", ""},
     };
     for (const auto& [megahertz, band] : cases)
         EXPECT_EQ(BandOfFrequency(megahertz), band) << megahertz;

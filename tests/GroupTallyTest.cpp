@@ -64,13 +64,15 @@ TEST(GroupTally, HandMadeLogsGiveTheirFigures)
                   "<CALL:2>K2<IOTA:6>AF-003<CREDIT_GRANTED:18>DXCC,IOTA_X:LOTW<QSL_RCVD:1>Y<EOR>\r\n"
                   "<IOTA:6>AF-004<EOR>\r\n"
                   "<IOTA:6>AF-004<CREDIT_GRANTED:10>WAS, IOTA <EOR>\r\n"
-                  "<IOTA:6>AF-005<COMMENT:20><CREDIT_GRANTED:4>IOTA<EOR>\r\n",
+                  "<IOTA:6>AF-005<COMMENT:20><CREDIT_GRANTED:4>IOTA<EOR>\r\n"
+                  "<IOTA:6>AF-006<CREDIT_GRANTED:12>DXCC,\tIOTA\r\n<EOR>\r\n",
          kAll,
          {{{"AF-001", "AF", "credited", 1, "", "", "", "", "", ""},
            {"AF-002", "AF", "credited", 1, "K1", "", "", "", "", "card"},
            {"AF-003", "AF", "confirmed", 1, "K2", "", "", "", "", "card"},
            {"AF-004", "AF", "credited", 2, "", "", "", "", "", ""},
-           {"AF-005", "AF", "needed", 1, "", "", "", "", "", ""}},
+           {"AF-005", "AF", "needed", 1, "", "", "", "", "", ""},
+           {"AF-006", "AF", "credited", 1, "", "", "", "", "", ""}},
           {}}},
         {"in LoTW's own report QSL_RCVD is a LoTW match",
          "<PROGRAMID:4>LoTW <EOH>\n<CALL:2>K3<IOTA:6>NA-001<QSL_RCVD:1>Y<QSLRDATE:8>20200101<EOR>\n",
@@ -113,6 +115,24 @@ TEST(GroupTally, HandMadeLogsGiveTheirFigures)
          header + "<CALL:2>K4<IOTA:6>NA-002<FREQ:6>14.074<MODE:3>SSB<SUBMODE:3>USB<QSL_RCVD:1>Y<EOR>\r\n",
          kAll,
          {{{"NA-002", "NA", "confirmed", 1, "K4", "", "", "20m", "USB", "card"}}, {}}},
+        {"values without the blanks around them, a blank value a missing one, a decimal comma",
+         header + "<CALL:3> K6<QSO_DATE:9> 20200101<IOTA:6>EU-007<BAND:1> <FREQ:6>14,074<MODE:3>SSB<SUBMODE:1>\t"
+                  "<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:2>K7<QSO_DATE:8>20180101<TIME_ON:5>1200 <IOTA:6>EU-008<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:2>K8<QSO_DATE:9>20190101 <IOTA:6>EU-008<QSL_RCVD:1>Y<EOR>\r\n",
+         kAll,
+         {{{"EU-007", "EU", "confirmed", 1, "K6", "20200101", "", "20m", "SSB", "card"},
+           {"EU-008", "EU", "confirmed", 2, "K7", "20180101", "1200", "", "", "card"}},
+          {}}},
+        {"dates and times that are not digits order as missing ones",
+         header + "<CALL:1>A<QSO_DATE:8>20200101<TIME_ON:4>0000<IOTA:6>AS-001<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>B<QSO_DATE:8>20200101<TIME_ON:4>\xe9\xe9\xe9\xe9<IOTA:6>AS-001<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>C<QSO_DATE:8>0000000A<IOTA:6>AS-002<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<CALL:1>D<QSO_DATE:8>20210101<IOTA:6>AS-002<QSL_RCVD:1>Y<EOR>\r\n",
+         kAll,
+         {{{"AS-001", "AS", "confirmed", 2, "A", "20200101", "0000", "", "", "card"},
+           {"AS-002", "AS", "confirmed", 2, "D", "20210101", "", "", "", "card"}},
+          {}}},
         {"a reference cut short by the end of the file",
          header + "<CALL:2>K5<QSL_RCVD:1>Y<IOTA:6>OC-1\r\n",
          kAll,
@@ -169,6 +189,10 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
                                              "<qso_date:8>",
                                              "<TIME_ON:4>1200",
                                              "<TIME_ON:6>115959",
+                                             "<TIME_ON:4>\xe9\xe9\xe9\xe9",
+                                             "<QSO_DATE:9> 20180101",
+                                             "<BAND:1> ",
+                                             "<FREQ:6>14,074",
                                              "<BAND:3>20M",
                                              "<FREQ:5>7.074",
                                              "<MODE:2>CW",

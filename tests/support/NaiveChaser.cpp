@@ -54,11 +54,19 @@ std::vector<TField> Fields(const std::string& record)
     return fields;
 }
 
+std::string Trim(std::string text)
+{
+    text.erase(0, text.find_first_not_of(" \t\r\n"));
+    text.erase(text.find_last_not_of(" \t\r\n") + 1);
+    return text;
+}
+
+// The value of the first field of a name, without blanks around it.
 std::string First(const std::vector<TField>& fields, const std::string& name)
 {
     for (const TField& field : fields)
         if (field.name == name)
-            return field.value;
+            return Trim(field.value);
     return {};
 }
 
@@ -71,9 +79,9 @@ bool IsContinent(const std::string& code)
 
 std::string Probable(const std::string& value)
 {
-    static const std::regex kPlain("^ *([A-Za-z]{2})[- ]*([0-9]{1,3}) *$");
+    static const std::regex kPlain("^ *([A-Za-z]{2})[- ]*0*([0-9]{1,3}) *$");
     std::smatch match;
-    if (!std::regex_match(value, match, kPlain) || !IsContinent(Upper(match[1])))
+    if (!std::regex_match(value, match, kPlain) || !IsContinent(Upper(match[1])) || std::stoi(match[2]) == 0)
         return {};
     return Upper(match[1]) + "-" + std::string(3 - match.length(2), '0') + std::string(match[2]);
 }
@@ -97,9 +105,7 @@ bool GrantsIota(const std::string& credits)
         const std::size_t comma = credits.find(',', start);
         std::string credit = credits.substr(start, comma - start);
         credit = credit.substr(0, credit.find(':'));
-        credit.erase(0, credit.find_first_not_of(' '));
-        credit.erase(credit.find_last_not_of(' ') + 1);
-        if (Upper(credit) == "IOTA")
+        if (Upper(Trim(credit)) == "IOTA")
             return true;
         if (comma == std::string::npos)
             return false;
@@ -239,9 +245,13 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
         claim.mode = submode.empty() ? First(fields, "MODE") : submode;
         claim.confirmedBy = std::string(card ? "card+" : "") + (lotw ? "lotw+" : "") + (eqsl ? "eqsl+" : "");
         claim.confirmedBy.pop_back();
+        // Dates that are not eight digits, and times that are not digits, order as missing.
         const auto key = [](const TClaim& c) {
-            return std::make_tuple(c.rank, c.date.empty(), Cut(c.date, 8), (Cut(c.time, 6) + "000000").substr(0, 6),
-                                   c.order);
+            static const std::regex kDate("[0-9]{8}"), kTime("[0-9]*");
+            const std::string date = Cut(c.date, 8), time = Cut(c.time, 6);
+            const bool dated = std::regex_match(date, kDate);
+            return std::make_tuple(c.rank, !dated, dated ? date : "",
+                                   ((std::regex_match(time, kTime) ? time : "") + "000000").substr(0, 6), c.order);
         };
         const auto held = claims.find(reference);
         if (held == claims.end() || key(claim) < key(held->second))
