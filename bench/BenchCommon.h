@@ -52,7 +52,7 @@ inline void EngineScan(benchmark::State& state, std::filesystem::path file, TRec
     TIotaTally tally;
     for (auto _ : state) {
         TConsoleScanHost host;
-        ScanAdifFile(NativeFromPath(file), filter, tally, host, sink);
+        ScanAdifFile(NativeFromPath(file), filter, tally, host, nullptr, sink);
         if (host.Failed())
             state.SkipWithError("the scan reported an error");
     }

@@ -78,7 +78,7 @@ void GroupQsos(benchmark::State& state, std::filesystem::path file)
     TIotaTally tally;
     TGroupTally groups;
     TConsoleScanHost host;
-    ScanAdifFile(NativeFromPath(file), filter, tally, host, &groups);
+    ScanAdifFile(NativeFromPath(file), filter, tally, host, nullptr, &groups);
     const TGroup* largest = nullptr;
     for (const TGroup* group : groups.Sorted())
         if (!largest || group->qsos > largest->qsos)

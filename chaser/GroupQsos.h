@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chaser/Qso.h"
-#include "platform/Exception.h"
+#include "statistic/AdifScan.h"
 #include "statistic/QslFilter.h"
 
 #include <stop_token>
@@ -15,13 +15,8 @@ namespace quorel {
 // the file: a second reading of the log for that group alone, so that a scan keeps no
 // QSO but the claim. Failures of the file are thrown as the scan throws them; a file
 // without a header has no QSOs. Once `stop` is requested the reading ends soon after,
-// throwing EReadingStopped.
+// throwing EReadingStopped (statistic/AdifScan.h).
 std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslFilter& filter,
                                 std::stop_token stop = {});
-
-class EReadingStopped : public Exception {
-public:
-    EReadingStopped() : Exception("The reading was stopped") {}
-};
 
 }  // namespace quorel

@@ -111,6 +111,10 @@ public:
 
 private:
     void Check(const TScannedRecord& record, const TRecordFields& fields);
+    // An entry of the check list at `at` of the record's text, for `field` (none for the
+    // record as a whole).
+    void AddCheck(const TScannedRecord& record, const TRecordFields& fields, const TAdifField& field,
+                  TIotaProblem problem, bool counted, std::size_t at);
 
     TGroup& At(std::size_t index) { return groups_[index / kChunk][index % kChunk]; }
     const TGroup& At(std::size_t index) const { return groups_[index / kChunk][index % kChunk]; }

@@ -38,6 +38,7 @@ std::string_view ProblemText(TIotaProblem problem) noexcept
     case TIotaProblem::Length: return "length";
     case TIotaProblem::Continent: return "no continent";
     case TIotaProblem::Number: return "not a number";
+    case TIotaProblem::RecordTooLong: return "record too long";
     }
     return {};
 }

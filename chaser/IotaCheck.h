@@ -14,6 +14,7 @@ enum class TIotaProblem {
     Length,         // <IOTA:5>EU-05: passed over
     Continent,      // XX-001: passed over
     Number,         // EU-0A5, EU 005: counted as written
+    RecordTooLong,  // a record past what a scan holds of one: its later fields are not read
 };
 
 // "type indicator", "length", "no continent", "not a number".

@@ -18,7 +18,7 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
     TGroupTally groups;
     TConsoleScanHost host;
     try {
-        ScanAdifFile(request.log, request.kinds, tally, host, &groups);
+        ScanAdifFile(request.log, request.kinds, tally, host, nullptr, &groups);
     } catch (const Exception& e) {
         err << e.what() << kReportLineEnd;
         return 1;

@@ -21,7 +21,7 @@ class TApplication;
 // looks at the clock only as often as needed to notice that. The work between looks is
 // measured in lines and in bytes, so that a run of short lines does not set it long
 // enough to miss the interval by far when megabyte-long lines follow.
-class TQtScanHost final : public TScanHost {
+class TQtScanHost final : public TScanHost, public TScanProgress {
 public:
     using Clock = std::chrono::steady_clock;
 

@@ -53,8 +53,8 @@ TForm1::TForm1(TApplication& application, TIotaTally& tally) : TForm(application
 {
     CreateControls();
     scanHost_ = std::make_unique<TQtScanHost>(application, *ProgressBar1, *Button5);
-    scan = [this](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TScanHost& host) {
-        ScanAdifFile(path, filter, tally, host, recordSink);
+    scan = [this](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TQtScanHost& host) {
+        ScanAdifFile(path, filter, tally, host, &host, recordSink);
     };
     for (const TContinent c : AllContinents)
         countLabels_[ContinentNumber(c) - 1] = &FindControl<QLabel>(CountLabelName(c));

@@ -54,7 +54,7 @@ public:
     // The switches as they stand now, kept apart from the check boxes.
     TFixedQslFilter SwitchesNow() const;
     // What Start runs; the tests put a failing source behind it.
-    std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TScanHost&)> scan;
+    std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TQtScanHost&)> scan;
     // What this window asks of the listing window; both are set where the windows are made.
     std::function<void()> showListing;      // Details
     std::function<void(bool)> scanRunning;  // a scan starts (true) or has ended (false)

@@ -89,6 +89,13 @@ public:
     }
     // The text held, up to what has been handed out so far.
     std::string_view HeldToEnd() const noexcept { return HeldUpTo(buffer_.get() + pos_); }
+    // Whether the text held up to `to` is longer than HoldLimit: HeldUpTo gives its start.
+    bool HeldIsCut(const char* to) const noexcept
+    {
+        return holdCut_ ||
+               (holdAt_ != kNoHold && static_cast<std::size_t>(to - buffer_.get()) - holdAt_ > HoldLimit);
+    }
+    bool HeldToEndIsCut() const noexcept { return HeldIsCut(buffer_.get() + pos_); }
 
 private:
     static constexpr std::size_t kNoHold = static_cast<std::size_t>(-1);

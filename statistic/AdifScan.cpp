@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace quorel {
 
@@ -54,10 +55,11 @@ bool NamesLotwAsProgram(std::string_view header) noexcept
     return false;
 }
 
-// The scan proper, for any host. Its calls of the host, two for each of millions of
-// lines, cost less when the compiler knows the host's class.
-template <class Host>
-TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, Host& host,
+// The scan proper, for any progress. Its calls of the progress, two for each of millions
+// of lines, cost less when the compiler knows its class. Without a tally the records are
+// only handed to the sink.
+template <class Progress>
+TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTally* tally, Progress& progress,
                          TRecordSink* sink)
 {
     // The rest of the line that holds "<EOH>" is still skipped.
@@ -73,13 +75,13 @@ TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTal
         }
         lineEnded = part.endsLine;
         headerLines += lineEnded;
-        host.ProcessMessages(part.text.size());
+        progress.ProcessMessages(part.text.size());
     }
     if (!headerEnded)
         return TScanOutcome::NoEndOfHeader;
 
-    host.SetProgressPosition(0);
-    host.ShowProgress(true);
+    progress.SetProgressPosition(0);
+    progress.ShowProgress(true);
     TRecordScanner records(filter, tally, lotwReport);
     bool atEnd = reader.Eof();
     if (sink)
@@ -87,13 +89,13 @@ TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTal
     while (!atEnd) {
         const TLinePart part = reader.ReadLinePart();
         if (part.endsLine)
-            host.AdvanceProgress();
-        host.ProcessMessages(part.text.size());
+            progress.AdvanceProgress();
+        progress.ProcessMessages(part.text.size());
         records.Append(part.text, part.endsLine);
         atEnd = reader.Eof();
         if (atEnd) {
             if (!part.endsLine)
-                host.AdvanceProgress();  // the file ended the line
+                progress.AdvanceProgress();  // the file ended the line
             records.EndOfFile();
         }
     }
@@ -102,9 +104,9 @@ TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTal
 
 // The window side of a scan whose line count runs beside it: everything passes on, and
 // the progress range follows as soon as the count has it.
-class TCountingHost final : public TScanHost {
+class TCountingProgress final : public TScanProgress {
 public:
-    TCountingHost(TScanHost& host, TBackgroundLineCount& count) : host_(host), count_(count) {}
+    TCountingProgress(TScanProgress& progress, TBackgroundLineCount& count) : progress_(progress), count_(count) {}
 
     // Waits for the count if it has not come yet. A file that grew meanwhile has more
     // lines than counted: the position stops at the end of the range.
@@ -113,53 +115,65 @@ public:
         if (!rangeSet_) {
             rangeSet_ = true;
             last_ = count_.Lines();
-            host_.SetProgressRange(0, last_);
+            progress_.SetProgressRange(0, last_);
             if (position_ > last_)
                 SetProgressPosition(last_);
         }
     }
 
-    void ShowError(std::string_view text) override { host_.ShowError(text); }
-    void ShowInformation(std::string_view text, std::string_view caption) override
-    {
-        host_.ShowInformation(text, caption);
-    }
-    void SetProgressRange(std::int64_t min, std::int64_t max) override { host_.SetProgressRange(min, max); }
+    void SetProgressRange(std::int64_t min, std::int64_t max) override { progress_.SetProgressRange(min, max); }
     void SetProgressPosition(std::int64_t position) override
     {
         position_ = position;
-        host_.SetProgressPosition(position);
+        progress_.SetProgressPosition(position);
     }
     void AdvanceProgress() override
     {
         if (rangeSet_ && position_ >= last_)
             return;
         ++position_;
-        host_.AdvanceProgress();
+        progress_.AdvanceProgress();
     }
-    void ShowProgress(bool visible) override { host_.ShowProgress(visible); }
+    void ShowProgress(bool visible) override { progress_.ShowProgress(visible); }
     void ProcessMessages(std::size_t bytes) override
     {
         if (!rangeSet_ && count_.Ready())
             SetRangeNow();
-        host_.ProcessMessages(bytes);
+        progress_.ProcessMessages(bytes);
     }
-    void FocusDetails() override { host_.FocusDetails(); }
 
 private:
-    TScanHost& host_;
+    TScanProgress& progress_;
     TBackgroundLineCount& count_;
     bool rangeSet_ = false;
     std::int64_t last_ = 0;  // the range's end, once set
     std::int64_t position_ = 0;
 };
 
+// Progress that nobody is shown: the scan's calls of it cost nothing.
+struct TNoProgress {
+    void SetProgressPosition(std::int64_t) {}
+    void AdvanceProgress() {}
+    void ShowProgress(bool) {}
+    void ProcessMessages(std::size_t) {}
+};
+
+// Ends a reading soon after a stop is requested: the scan offers to pump after every line.
+struct TStopOnRequest : TNoProgress {
+    std::stop_token stop;
+    void ProcessMessages(std::size_t) const
+    {
+        if (stop.stop_requested())
+            throw EReadingStopped();
+    }
+};
+
 }  // namespace
 
-TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanHost& host,
+TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanProgress& progress,
                           TRecordSink* sink)
 {
-    return ScanRecords(reader, filter, tally, host, sink);
+    return ScanRecords(reader, filter, &tally, progress, sink);
 }
 
 std::string SourceChangedText(std::string_view sourcePath)
@@ -168,7 +182,7 @@ std::string SourceChangedText(std::string_view sourcePath)
 }
 
 void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host,
-                  TRecordSink* sink)
+                  TScanProgress* progress, TRecordSink* sink)
 {
     if (sourcePath.empty()) {
         host.ShowError(kNoSourceFile);
@@ -176,32 +190,50 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
     }
     const std::filesystem::path path = PathFromNative(sourcePath);
     // The count only sets the progress range: the scan does not wait for it. Until it
-    // comes, the range is empty, which a bar shows as busy.
-    TBackgroundLineCount count(path);
-    TCountingHost counting(host, count);
-    host.SetProgressRange(0, 0);
+    // comes, the range is empty, which a bar shows as busy. Without a bar to set, the
+    // file is read once.
+    std::optional<TBackgroundLineCount> count;
+    std::optional<TCountingProgress> counting;
+    if (progress) {
+        count.emplace(path);
+        counting.emplace(*progress, *count);
+        progress->SetProgressRange(0, 0);
+    }
+    const auto showProgress = [&](bool visible) {
+        if (progress)
+            progress->ShowProgress(visible);
+    };
     tally.Clear();
+    if (sink)
+        sink->ScanStarted();
 
     TScanOutcome outcome;
     bool changed;
+    TFileStamp stamp;
     try {
         // Opened as the count opened it: a file swapped for a FIFO or a device in between
         // fails the same way.
         auto source = OpenSourceFile(path);
-        changed = source->Stamp() != count.Stamp();
+        stamp = count ? count->Stamp() : source->Stamp();
+        changed = source->Stamp() != stamp;
         TTextReader reader(std::move(source));
-        outcome = ScanRecords(reader, filter, tally, counting, sink);
-        if (outcome == TScanOutcome::Completed)
-            counting.SetRangeNow();
+        if (counting) {
+            outcome = ScanRecords(reader, filter, &tally, *counting, sink);
+            if (outcome == TScanOutcome::Completed)
+                counting->SetRangeNow();
+        } else {
+            TNoProgress none;
+            outcome = ScanRecords(reader, filter, &tally, none, sink);
+        }
     } catch (...) {
         // The scan is abandoned; an indicator left standing would suggest it goes on.
-        host.ShowProgress(false);
+        showProgress(false);
         throw;
     }
     // A logger may write to the file, or a copy replace it, while it is read: what was
     // read is then neither the old file nor the new one.
-    if (changed || StampOf(path) != count.Stamp()) {
-        host.ShowProgress(false);
+    if (changed || StampOf(path) != stamp) {
+        showProgress(false);
         host.ShowError(SourceChangedText(sourcePath));
         return;
     }
@@ -209,9 +241,17 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         host.ShowError(kNoEndOfHeader);
         return;
     }
-    host.ShowProgress(false);
+    showProgress(false);
     host.ShowInformation(kStatisticReady, "Information");
     host.FocusDetails();
+}
+
+void ReadRecords(const std::string& sourcePath, const TQslFilter& filter, TRecordSink& sink, std::stop_token stop)
+{
+    TTextReader reader(OpenSourceFile(PathFromNative(sourcePath)));
+    TStopOnRequest stopping;
+    stopping.stop = std::move(stop);
+    ScanRecords(reader, filter, nullptr, stopping, &sink);
 }
 
 }  // namespace quorel

@@ -7,8 +7,8 @@
 
 namespace quorel {
 
-// A scan host without windows: no progress to paint, no events to pump. Errors go to
-// standard error when `verbose`, and the first is remembered.
+// A scan host without windows: errors go to standard error when `verbose`, and the first
+// is remembered.
 class TConsoleScanHost final : public TScanHost {
 public:
     explicit TConsoleScanHost(bool verbose = false) : verbose_(verbose) {}
@@ -25,11 +25,6 @@ public:
             std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     }
     void ShowInformation(std::string_view, std::string_view) override {}
-    void SetProgressRange(std::int64_t, std::int64_t) override {}
-    void SetProgressPosition(std::int64_t) override {}
-    void AdvanceProgress() override {}
-    void ShowProgress(bool) override {}
-    void ProcessMessages(std::size_t) override {}
     void FocusDetails() override {}
 
 private:

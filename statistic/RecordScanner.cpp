@@ -68,11 +68,11 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
             TakeReference(line, at + kEndOfRecord.Size());
             const char* const next = p + kEndOfRecord.Size();
             if (sink_) {
-                ExamineRecord(reader_->HeldUpTo(next));
+                ExamineRecord(reader_->HeldUpTo(next), reader_->HeldIsCut(next));
                 reader_->HoldFrom(next);
                 recordLine_ = line_;
             } else {
-                ExamineRecord({});
+                ExamineRecord({}, false);
             }
         } else {
             eqslFound_ = eqslFound_ || kEqslReceived.At(p, left);
@@ -97,7 +97,7 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
 
 void TRecordScanner::EndOfFile()
 {
-    ExamineRecord(sink_ ? reader_->HeldToEnd() : std::string_view());
+    ExamineRecord(sink_ ? reader_->HeldToEnd() : std::string_view(), sink_ && reader_->HeldToEndIsCut());
 }
 
 // Takes what the reference still wants from the current line, up to `until`.
@@ -109,7 +109,7 @@ void TRecordScanner::TakeReference(std::string_view line, std::size_t until)
     }
 }
 
-void TRecordScanner::ExamineRecord(std::string_view text)
+void TRecordScanner::ExamineRecord(std::string_view text, bool cut)
 {
     // Only a record with a reference needs the switches; reading them changes nothing.
     unsigned confirmedBy = 0;
@@ -124,11 +124,11 @@ void TRecordScanner::ExamineRecord(std::string_view text)
     const std::string_view reference(reference_.data(), referenceSize_);
     const auto continent =
         iotaFound_ && (confirmedBy != 0 || sink_) ? ContinentFromCode(reference.substr(0, 2)) : std::nullopt;
-    if (confirmedBy != 0 && continent)
-        tally_.AddReference(*continent, reference);
+    if (confirmedBy != 0 && continent && tally_)
+        tally_->AddReference(*continent, reference);
     if (sink_ && iotaTags_ > 0)
         sink_->RecordScanned(
-            {text, recordLine_, reference, continent, referenceTagAt_, iotaTags_, confirmedBy, lotwReport_});
+            {text, cut, recordLine_, reference, continent, referenceTagAt_, iotaTags_, confirmedBy, lotwReport_});
     paperFound_ = lotwFound_ = eqslFound_ = iotaFound_ = false;
     referenceSize_ = referenceWanted_ = referenceFrom_ = iotaTags_ = 0;
 }

@@ -24,7 +24,8 @@ class TRecordScanner {
 public:
     // In LoTW's own report (`lotwReport`), QSL_RCVD marks a LoTW match, not a card: it
     // counts under the LoTW switch.
-    TRecordScanner(const TQslFilter& filter, TIotaTally& tally, bool lotwReport = false)
+    // Without a tally the records are only handed to a sink.
+    TRecordScanner(const TQslFilter& filter, TIotaTally* tally, bool lotwReport = false)
         : filter_(filter), tally_(tally), lotwReport_(lotwReport)
     {
     }
@@ -42,10 +43,10 @@ public:
 private:
     void ExamineTag(std::string_view line, std::size_t at);
     void TakeReference(std::string_view line, std::size_t until);
-    void ExamineRecord(std::string_view text);
+    void ExamineRecord(std::string_view text, bool cut);
 
     const TQslFilter& filter_;
-    TIotaTally& tally_;
+    TIotaTally* tally_;
     bool lotwReport_;
 
     bool paperFound_ = false;

@@ -18,6 +18,7 @@ struct TScannedRecord {
     // file: its first TTextReader::HoldLimit bytes when it is longer. Followed by
     // TTextReader::Padding readable bytes.
     std::string_view text;
+    bool cut = false;  // the record is longer than `text`
     std::int64_t line = 0;  // the line it starts on, counted from 1
     // The reference the statistic read, upper case, and its continent: the record counts
     // as worked when the continent is set.
@@ -39,6 +40,9 @@ struct TScannedRecord {
 // Told of each record with an IOTA field during a scan.
 class TRecordSink {
 public:
+    // The Start command's scan begins to read a log, and what it gathered before is void:
+    // told as the tally is cleared, never when no log is named.
+    virtual void ScanStarted() {}
     virtual void RecordScanned(const TScannedRecord& record) = 0;
 
 protected:

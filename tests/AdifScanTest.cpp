@@ -63,7 +63,7 @@ TScanRun ScanBytes(std::string_view bytes, const TFixedQslFilter& filter = {})
     const auto file = dir.Write("log.adi", bytes);
     TScanRun run;
     TIotaTally tally;
-    ScanAdifFile(file.string(), filter, tally, run.host);
+    ScanAdifFile(file.string(), filter, tally, run.host, &run.host);
     run.references = AllReferences(tally);
     EXPECT_EQ(tally.Total(), run.references.size());
     return run;
@@ -200,7 +200,7 @@ TEST(AdifScan, MissingHeaderIsReportedAfterClearingTheTally)
         TRecordingHost host;
         TIotaTally tally;
         tally.AddReference(TContinent::EU, "EU-001");
-        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
         EXPECT_EQ(tally.Total(), 0u);
         EXPECT_EQ(host.events.back(), "error:<EOH> not found - no valid ADIF file!");
         EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "show"), 0);
@@ -213,7 +213,7 @@ TEST(AdifScan, NothingChangesWithoutAReadableSource)
     TIotaTally tally;
     tally.AddReference(TContinent::EU, "EU-001");
     TRecordingHost host;
-    ScanAdifFile("", TFixedQslFilter{}, tally, host);
+    ScanAdifFile("", TFixedQslFilter{}, tally, host, &host);
     EXPECT_EQ(host.events, Strings{"error:No source file set!"});
 
     std::vector<std::filesystem::path> unreadable = {dir.Path() / "missing.adi", dir.Path()};
@@ -226,7 +226,7 @@ TEST(AdifScan, NothingChangesWithoutAReadableSource)
     for (const auto& path : unreadable) {
         TRecordingHost failing;
         try {
-            ScanAdifFile(NativeFromPath(path), TFixedQslFilter{}, tally, failing);
+            ScanAdifFile(NativeFromPath(path), TFixedQslFilter{}, tally, failing, &failing);
             ADD_FAILURE() << "no failure for " << path;
         } catch (const EFOpenError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot open file " + NativeFromPath(path));
@@ -245,7 +245,8 @@ TEST(AdifScan, OpensAFileByAnyName)
         << "<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
     TIotaTally tally;
     TRecordingHost host;
-    ScanAdifFile(NativeFromPath(dir.Path()) + "/caf\xC3\xA9 \xF0\x9F\x93\xBB.adi", TFixedQslFilter{}, tally, host);
+    ScanAdifFile(NativeFromPath(dir.Path()) + "/caf\xC3\xA9 \xF0\x9F\x93\xBB.adi", TFixedQslFilter{}, tally, host,
+                 &host);
     EXPECT_EQ(AllReferences(tally), Strings{"EU-005"});
 }
 
@@ -265,7 +266,7 @@ TEST(AdifScan, SwitchesAreReadWhenEachRecordIsExamined)
         }
     };
     TIotaTally tally;
-    ScanAdifFile(file.string(), filter, tally, host);
+    ScanAdifFile(file.string(), filter, tally, host, &host);
     EXPECT_EQ(AllReferences(tally), (Strings{"EU-001", "EU-003"}));
 }
 
@@ -278,7 +279,7 @@ TEST(AdifScan, StartingAgainGivesTheSameCountsFromZero)
     for (int run = 0; run < 2; ++run) {
         TRecordingHost host;
         host.position = 99;
-        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
         EXPECT_EQ(AllReferences(tally), (Strings{"EU-001", "OC-002"}));
         EXPECT_EQ(host.position, 2);
     }
@@ -325,7 +326,7 @@ TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
             if (host.position == 1)
                 change(file);
         };
-        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
         EXPECT_EQ(host.events.back(), "error:" + SourceChangedText(file.string()));
         EXPECT_FALSE(host.visible);
         EXPECT_EQ(AllReferences(tally).front(), "EU-001");
@@ -354,7 +355,7 @@ TEST(AdifScan, TheProgressOfAFileThatGrowsStopsAtTheRangesEnd)
             std::ofstream(file, std::ios::binary | std::ios::app) << std::string(1000, '\n');
         }
     };
-    ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+    ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
     ASSERT_TRUE(grown);
     EXPECT_EQ(host.max, 8001);
     EXPECT_EQ(host.highest, host.max);
@@ -383,7 +384,7 @@ TEST(AdifScan, ASourceSwappedBeforeTheScanOpensItIsRefusedByName)
         });
         TRecordingHost host;
         try {
-            ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host);
+            ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
             ADD_FAILURE() << "the swapped source was read";
         } catch (const EFOpenError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot open file " + file.string());

@@ -64,7 +64,7 @@ TEST_F(Corpus, EveryLogGivesItsKnownCounts)
         SCOPED_TRACE(name);
         TIotaTally tally;
         test::TRecordingHost host;
-        ScanAdifFile(entry.path().string(), TFixedQslFilter{}, tally, host);
+        ScanAdifFile(entry.path().string(), TFixedQslFilter{}, tally, host, &host);
         if (name == kHeaderless) {
             EXPECT_EQ(host.events.back(), "error:<EOH> not found - no valid ADIF file!");
             continue;
@@ -96,7 +96,7 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
             filter.eqsl = eqsl;
             TIotaTally tally;
             test::TRecordingHost host;
-            ScanAdifFile(entry.path().string(), filter, tally, host);
+            ScanAdifFile(entry.path().string(), filter, tally, host, &host);
             for (const TContinent c : AllContinents) {
                 const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
                 EXPECT_EQ(test::Items(tally, c), std::vector<std::string>(want.begin(), want.end()));
@@ -128,7 +128,7 @@ TEST_F(Corpus, EveryReportAgreesWithTheModelForAnySwitches)
             TIotaTally tally;
             TGroupTally groups;
             test::TRecordingHost host;
-            ScanAdifFile(entry.path().string(), filter, tally, host, &groups);
+            ScanAdifFile(entry.path().string(), filter, tally, host, &host, &groups);
             for (const TContinent c : AllContinents)
                 EXPECT_EQ(groups.Counts(c).confirmed, tally.Count(c)) << ContinentName(c);
         }

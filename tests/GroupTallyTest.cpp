@@ -133,6 +133,12 @@ TEST(GroupTally, HandMadeLogsGiveTheirFigures)
          {{{"AS-001", "AS", "confirmed", 2, "A", "20200101", "0000", "", "", "card"},
            {"AS-002", "AS", "confirmed", 2, "D", "20210101", "", "", "", "card"}},
           {}}},
+        {"a record longer than a scan holds is listed; its fields past that are not read",
+         header + "<CALL:2>K9<IOTA:6>EU-009<QSL_RCVD:1>Y<COMMENT:70000>" + std::string(70000, 'x') +
+             "<QSO_DATE:8>20200101<IOTA:5>EU-09<EOR>\r\n",
+         kAll,
+         {{{"EU-009", "EU", "confirmed", 1, "K9", "", "", "", "", "card"}},
+          {{2, "K9", "", "", "record too long", true, ""}}}},
         {"a reference cut short by the end of the file",
          header + "<CALL:2>K5<QSL_RCVD:1>Y<IOTA:6>OC-1\r\n",
          kAll,
@@ -229,8 +235,8 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
         TTextReader reader(std::make_unique<TMemoryByteSource>(text), 1 + round % 97, longestPart);
         TIotaTally tally;
         TGroupTally groups;
-        TConsoleScanHost host;
-        ScanAdifText(reader, Filter(switches), tally, host, &groups);
+        TScanProgress none;
+        ScanAdifText(reader, Filter(switches), tally, none, &groups);
         const TNaiveFigures expected = test::NaiveFigures(text, switches);
         const TNaiveFigures figures = test::FiguresOf(groups);
         ASSERT_EQ(figures.groups, expected.groups);

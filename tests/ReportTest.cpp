@@ -129,13 +129,13 @@ TEST(Report, FiguresStayBoundedOnHostileLogs)
     TTextReader reader(std::make_unique<TMemoryByteSource>(log));
     TIotaTally tally;
     TGroupTally groups;
-    TConsoleScanHost host;
-    ScanAdifText(reader, TFixedQslFilter{}, tally, host, &groups);
+    TScanProgress none;
+    ScanAdifText(reader, TFixedQslFilter{}, tally, none, &groups);
     EXPECT_EQ(groups.CheckList().size(), TGroupTally::CheckListLimit);
-    EXPECT_EQ(groups.CheckListLeftOut(), 5u);
+    EXPECT_EQ(groups.CheckListLeftOut(), 6u);  // the long record's entry too
     std::ostringstream text;
     WriteCheckList(text, groups, "\n");
-    EXPECT_NE(text.str().find("\n... and 5 more, not listed.\n"), std::string::npos);
+    EXPECT_NE(text.str().find("\n... and 6 more, not listed.\n"), std::string::npos);
 
     const TGroup* group = groups.Find("OC-001");
     ASSERT_NE(group, nullptr);
@@ -170,7 +170,7 @@ TEST(Report, AGroupsQsosAreReadOnDemandInTheFilesOrder)
     TIotaTally tally;
     TGroupTally groups;
     TConsoleScanHost host;
-    ScanAdifFile(log.string(), filter, tally, host, &groups);
+    ScanAdifFile(log.string(), filter, tally, host, nullptr, &groups);
     ASSERT_NE(groups.Find("EU-005"), nullptr);
     EXPECT_EQ(groups.Claim(*groups.Find("EU-005")).line, 2);
     EXPECT_TRUE(ReadGroupQsos(log.string(), "AF-001", filter).empty());

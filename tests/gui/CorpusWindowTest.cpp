@@ -29,7 +29,7 @@ TEST_F(CorpusWindow, EverySampleLogShowsTheEnginesCounts)
         ++logs;
         TIotaTally expected;
         TRecordingHost host;
-        ScanAdifFile(entry.path().string(), TFixedQslFilter{}, expected, host);
+        ScanAdifFile(entry.path().string(), TFixedQslFilter{}, expected, host, &host);
 
         SetSource(entry.path());
         form1->Button4->click();

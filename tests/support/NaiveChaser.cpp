@@ -189,7 +189,10 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
         const std::string upper = Upper(record.text);
         if (upper.find("<IOTA:") == std::string::npos)
             continue;
-        const std::vector<TField> fields = Fields(record.text);
+        // A scan holds a record's first 64 KiB: fields past them are not read, and the
+        // record is listed for it.
+        constexpr std::size_t kHeld = 65536;
+        const std::vector<TField> fields = Fields(Cut(record.text, kHeld));
         // The statistic's reading: the six characters after the first <IOTA:6>, a line end
         // read as one space, but the one that ends the file: no line follows it.
         const std::size_t mark = upper.find("<IOTA:6>");
@@ -206,6 +209,9 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
         }
         const bool worked = mark != std::string::npos && IsContinent(reference.substr(0, 2));
 
+        if (record.text.size() > kHeld)
+            figures.checks.push_back({lines.Of(record.fileOffset + record.text.find('<')), Cut(First(fields, "CALL"), 13),
+                                      Cut(First(fields, "QSO_DATE"), 8), "", "record too long", worked, ""});
         for (const TField& field : fields) {
             if (field.name != "IOTA")
                 continue;

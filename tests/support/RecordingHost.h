@@ -10,8 +10,8 @@
 
 namespace quorel::test {
 
-// A scan host that writes down what the scan asked of it, in order.
-class TRecordingHost : public TScanHost {
+// A scan host and progress that writes down what the scan asked of it, in order.
+class TRecordingHost : public TScanHost, public TScanProgress {
 public:
     std::vector<std::string> events;  // "error:...", "info:<caption>:<text>", "focus", "show:1", ...
     std::int64_t min = -1, max = -1, position = -1;
