@@ -130,14 +130,10 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         return *fields;
     };
     const auto place = record.continent ? WellFormedPlace(record.reference, *record.continent) : std::nullopt;
-    // Its fields past the part held were not read: the claim may lack its call or date,
-    // and a malformed IOTA field there goes unseen.
-    if (record.cut)
-        AddCheck(record, readFields(), {}, TIotaProblem::RecordTooLong, record.continent.has_value(),
-                 record.text.find('<'));
-    // One IOTA tag, and a well-formed reference after it: no field to check.
-    if (record.iotaTags != 1 || !place)
-        Check(record, readFields());
+    // One IOTA tag, a well-formed reference after it, and the whole record read: nothing
+    // to check.
+    if (record.cut || record.iotaTags != 1 || !place)
+        CheckRecord(record, readFields(), [this](const TCheckEntry& entry) { Keep(entry); });
     if (!record.continent)
         return;
     std::uint32_t& entry = EntryOf(record.reference, place);
@@ -174,33 +170,12 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     group.confirmed = true;
 }
 
-void TGroupTally::Check(const TScannedRecord& record, const TRecordFields& fields)
+void TGroupTally::Keep(const TCheckEntry& entry)
 {
-    TAdifFieldReader reader(record.text);
-    for (TAdifField field; reader.Next(field);) {
-        if (!NameIs(field.name, "IOTA"))
-            continue;
-        if (const auto problem = CheckIotaField(field))
-            AddCheck(record, fields, field, *problem, record.continent && field.at == record.referenceTagAt, field.at);
-    }
-}
-
-void TGroupTally::AddCheck(const TScannedRecord& record, const TRecordFields& fields, const TAdifField& field,
-                           TIotaProblem problem, bool counted, std::size_t at)
-{
-    if (checkList_.size() == CheckListLimit) {
+    if (checkList_.size() == CheckListLimit)
         ++checkListLeftOut_;
-        return;
-    }
-    TCheckEntry entry;
-    entry.line = LineAt(record, at);
-    entry.call = TShortText<13>(fields.call);
-    entry.date = TShortText<8>(fields.qsoDate);
-    entry.field = TShortText<40>(field.written);
-    entry.problem = problem;
-    entry.counted = counted;
-    entry.probable = TShortText<6>(ProbableReference(field.value));
-    checkList_.push_back(entry);
+    else
+        checkList_.push_back(entry);
 }
 
 std::vector<const TGroup*> TGroupTally::Sorted() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chaser/IotaCheck.h"
+#include "chaser/CheckList.h"
 #include "chaser/Qso.h"
 #include "chaser/ShortText.h"
 #include "statistic/Continent.h"
@@ -74,17 +74,6 @@ struct TGroupCounts {
     }
 };
 
-// An IOTA field that is no well-formed reference.
-struct TCheckEntry {
-    std::int64_t line = 0;
-    TShortText<13> call;
-    TShortText<8> date;
-    TShortText<40> field;  // as written
-    TIotaProblem problem = TIotaProblem::Length;
-    bool counted = false;  // the statistic read it as the record's reference
-    TShortText<6> probable;
-};
-
 // The chaser's figures, filled by a scan: per group what was worked, confirmed and
 // credited, and the QSO to claim; and the IOTA fields to check. Memory follows the number
 // of groups: the check list keeps its first CheckListLimit entries and counts the rest.
@@ -110,11 +99,7 @@ public:
     std::size_t CheckListLeftOut() const noexcept { return checkListLeftOut_; }
 
 private:
-    void Check(const TScannedRecord& record, const TRecordFields& fields);
-    // An entry of the check list at `at` of the record's text, for `field` (none for the
-    // record as a whole).
-    void AddCheck(const TScannedRecord& record, const TRecordFields& fields, const TAdifField& field,
-                  TIotaProblem problem, bool counted, std::size_t at);
+    void Keep(const TCheckEntry& entry);
 
     TGroup& At(std::size_t index) { return groups_[index / kChunk][index % kChunk]; }
     const TGroup& At(std::size_t index) const { return groups_[index / kChunk][index % kChunk]; }

@@ -1,6 +1,7 @@
 #include "chaser/Report.h"
 
 #include "chaser/ReportCells.h"
+#include "statistic/AdifScan.h"
 
 #include <algorithm>
 #include <string>
@@ -138,11 +139,38 @@ void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups, const std::vec
         WriteCsvRow(out, GroupRow(groups, *group, true));
 }
 
+namespace {
+
+const TRow kCheckCsvHeader{"line", "call", "qso_date", "field", "reason", "counted", "probable"};
+
+class TCheckCsvWriter final : public TRecordSink {
+public:
+    explicit TCheckCsvWriter(std::ostream& out) : out_(out) {}
+
+    void RecordScanned(const TScannedRecord& record) override
+    {
+        CheckRecord(record, ReadRecordFields(record.text),
+                    [this](const TCheckEntry& entry) { WriteCsvRow(out_, CheckRow(entry, true)); });
+    }
+
+private:
+    std::ostream& out_;
+};
+
+}  // namespace
+
 void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups)
 {
-    WriteCsvRow(out, {"line", "call", "qso_date", "field", "reason", "counted", "probable"});
+    WriteCsvRow(out, kCheckCsvHeader);
     for (const TCheckEntry& entry : groups.CheckList())
         WriteCsvRow(out, CheckRow(entry, true));
+}
+
+void WriteCheckListCsv(std::ostream& out, const std::string& log, const TQslFilter& kinds)
+{
+    WriteCsvRow(out, kCheckCsvHeader);
+    TCheckCsvWriter writer(out);
+    ReadRecords(log, kinds, writer);
 }
 
 }  // namespace quorel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "chaser/GroupTally.h"
+#include "statistic/QslFilter.h"
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +24,8 @@ void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups);
 // Only the groups given, in that order (what the Groups window shows).
 void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows);
 void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups);
+// Every IOTA field to check of a log, past the tally's CheckListLimit too: the log is read
+// again and each row written as it is found, so memory stays bounded.
+void WriteCheckListCsv(std::ostream& out, const std::string& log, const TQslFilter& kinds);
 
 }  // namespace quorel

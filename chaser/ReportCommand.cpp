@@ -12,6 +12,27 @@
 
 namespace quorel {
 
+namespace {
+
+// The report, once the scan has read the log whole.
+void Write(const TReportRequest& request, const TGroupTally& groups, std::ostream& out)
+{
+    // A CSV is for a program, which wants every row: past the tally's limit, the log is
+    // read again. The text for reading says how many it leaves out instead.
+    if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)
+        WriteCheckListCsv(out, request.log, request.kinds);
+    else if (request.csv && request.checkList)
+        WriteCheckListCsv(out, groups);
+    else if (request.csv)
+        WriteGroupsCsv(out, groups);
+    else if (request.checkList)
+        WriteCheckList(out, groups, kReportLineEnd);
+    else
+        WriteReport(out, groups, request.log, KindsOf(request.kinds), kReportLineEnd);
+}
+
+}  // namespace
+
 int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& err)
 {
     TIotaTally tally;
@@ -19,6 +40,8 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
     TConsoleScanHost host;
     try {
         ScanAdifFile(request.log, request.kinds, tally, host, nullptr, &groups);
+        if (!host.Failed())
+            Write(request, groups, out);
     } catch (const Exception& e) {
         err << e.what() << kReportLineEnd;
         return 1;
@@ -30,14 +53,6 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
         err << host.Error() << kReportLineEnd;
         return 1;
     }
-    if (request.csv && request.checkList)
-        WriteCheckListCsv(out, groups);
-    else if (request.csv)
-        WriteGroupsCsv(out, groups);
-    else if (request.checkList)
-        WriteCheckList(out, groups, kReportLineEnd);
-    else
-        WriteReport(out, groups, request.log, KindsOf(request.kinds), kReportLineEnd);
     if (!out.flush()) {
         err << "quorel: the report could not be written" << kReportLineEnd;
         return 1;

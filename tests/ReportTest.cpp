@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace quorel {
@@ -142,6 +143,16 @@ TEST(Report, FiguresStayBoundedOnHostileLogs)
     EXPECT_TRUE(group->confirmed);
     EXPECT_EQ(tally.Count(TContinent::OC), 1u);
     EXPECT_EQ(groups.Claim(*group).call.View(), "");  // beyond what a record is read to
+
+    // The CSV, for a program, lists every field to check, the long record last.
+    test::TTempDir dir;
+    TReportRequest request = Request(dir.Write("hostile.adi", log));
+    request.csv = request.checkList = true;
+    std::ostringstream csv, err;
+    ASSERT_EQ(RunReport(request, csv, err), 0) << err.str();
+    const std::string rows = csv.str();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 1 + TGroupTally::CheckListLimit + 6);
+    EXPECT_TRUE(rows.ends_with(",record too long,yes,\r\n")) << rows.substr(rows.size() - 80);
 }
 
 TEST(Report, AGroupsQsosAreReadOnDemandInTheFilesOrder)
