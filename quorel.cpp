@@ -1,11 +1,11 @@
 // Quorel: the IOTA statistic of an ADIF station log, per continent, and the chaser's
 // report of its groups.
 
+#include "chaser/ScanResults.h"
 #include "forms/CommandLine.h"
 #include "forms/Windows.h"
 #include "platform/Console.h"
 #include "platform/qt/Application.h"
-#include "statistic/IotaTally.h"
 
 #include <iostream>
 
@@ -18,14 +18,14 @@ int main(int argc, char* argv[])
         return quorel::AnswerCommandLine(line, std::cout, std::cerr);
     }
 
-    quorel::TIotaTally tally;  // shown by both windows, so it outlives them
+    quorel::TScanResults results;  // shown by every window, so it outlives them
     quorel::TApplication application(argc, argv);
     const auto line = quorel::ParseCommandLine(argc, argv, true);
     if (line.action != quorel::TCommandLine::TAction::Run)
         return quorel::AnswerCommandLine(line, std::cout, std::cerr);
     application.SetTitle(QStringLiteral("Quorel"));
     application.SetIcon(QStringLiteral(":/quorel.ico"));
-    const quorel::TWindows windows = quorel::CreateWindows(application, tally);
+    const quorel::TWindows windows = quorel::CreateWindows(application, results);
     if (!line.log.empty())
         windows.main.OpenSource(line.log);
     application.Run();

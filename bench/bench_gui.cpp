@@ -35,15 +35,17 @@ std::filesystem::path HostileFile(const std::string& name, std::string_view begi
 void StartCommand(benchmark::State& state, std::filesystem::path file, std::string finalBox, bool groups)
 {
     test::TScriptedDialogs dialogs;
-    TIotaTally tally;
+    TScanResults results;
     static int argc = 1;
     static char name[] = "bench_gui";
     static char* argv[] = {name, nullptr};
     TApplication application(argc, argv);
     application.SetDialogs(dialogs);
-    auto [form1, form2, groupsForm] = CreateWindows(application, tally);
-    if (!groups)
-        form1.recordSink = nullptr;  // the counts alone, as before the Groups window
+    auto [form1, form2, groupsForm] = CreateWindows(application, results);
+    if (!groups) {  // the counts alone, as before the Groups window
+        form1.scan = [](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TQtScanHost& host,
+                        TRecordSink&) { ScanAdifFile(path, filter, tally, host, &host); };
+    }
     form1.show();
     form2.show();  // its lists fill as the scan goes
     form1.Edit1->setText(QString::fromStdString(file.string()));
@@ -57,19 +59,19 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
     if (dialogs.shown.size() != static_cast<std::size_t>(state.iterations()) ||
         dialogs.shown.back().text.toStdString() != finalBox)
         state.SkipWithError("the scan did not end with the box expected");
-    state.counters["references"] = static_cast<double>(tally.Total());
+    state.counters["references"] = static_cast<double>(results.Tally().Total());
     state.counters["longest_gap_ms"] = std::chrono::duration<double, std::milli>(longestGap).count();
 }
 
 // The windows after one Start on `file`, the Groups window shown.
 struct TScannedWindows {
     test::TScriptedDialogs dialogs;
-    TIotaTally tally;
+    TScanResults results;
     TApplication application;
     TWindows windows;
 
     explicit TScannedWindows(const std::filesystem::path& file)
-        : application(Argc(), Argv()), windows(Made(application, dialogs, tally))
+        : application(Argc(), Argv()), windows(Made(application, dialogs, results))
     {
         windows.main.Edit1->setText(QString::fromStdString(file.string()));
         windows.main.Button4->click();
@@ -89,10 +91,10 @@ private:
         static char* argv[] = {name, nullptr};
         return argv;
     }
-    static TWindows Made(TApplication& application, test::TScriptedDialogs& dialogs, TIotaTally& tally)
+    static TWindows Made(TApplication& application, test::TScriptedDialogs& dialogs, TScanResults& results)
     {
         application.SetDialogs(dialogs);
-        return CreateWindows(application, tally);
+        return CreateWindows(application, results);
     }
 };
 
@@ -105,10 +107,10 @@ void GroupsFill(benchmark::State& state, std::filesystem::path file)
     const TFixedQslFilter kinds;
     for (auto _ : state) {
         state.PauseTiming();
-        groups.ScanStarted(file.string());
+        scanned.results.BeginScan(file.string());
         scanned.application.ProcessMessages();
         state.ResumeTiming();
-        groups.ScanEnded(kinds);
+        scanned.results.EndScan(kinds);
         scanned.application.ProcessMessages();
     }
     state.counters["groups"] = static_cast<double>(groups.GroupTable->model()->rowCount());

@@ -38,15 +38,16 @@ const char* const kCheckSamples[] = {"1000000",        "WW9WWW/P", "2026-12-31",
 
 }  // namespace
 
-TGroupsForm::TGroupsForm(TApplication& application, TIotaTally& tally)
-    : TForm(application), tally_(tally), groupModel_(new TGroupTableModel(groups_, this)),
-      filter_(new TGroupFilter(*groupModel_, this)), qsoModel_(new TQsoTableModel(this)),
-      checkModel_(new TCheckListModel(groups_, this)), reader_(*this, [this](TGroupQsoReading reading) {
+TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
+    : TForm(application), results_(results), groups_(results.Groups()),
+      groupModel_(new TGroupTableModel(groups_, this)), filter_(new TGroupFilter(*groupModel_, this)),
+      qsoModel_(new TQsoTableModel(this)), checkModel_(new TCheckListModel(groups_, this)),
+      reader_(*this, [this](TGroupQsoReading reading) {
           Application().Guard([this, &reading] { QsosRead(std::move(reading)); });
       })
 {
     CreateControls();
-    tally_.AddObserver(*this);
+    results_.AddObserver(*this);
     Application().Guard([this] {
         ReadSettings();
         Fill();
@@ -55,7 +56,7 @@ TGroupsForm::TGroupsForm(TApplication& application, TIotaTally& tally)
 
 TGroupsForm::~TGroupsForm()
 {
-    tally_.RemoveObserver(*this);
+    results_.RemoveObserver(*this);
 }
 
 void TGroupsForm::CreateControls()
@@ -245,28 +246,13 @@ void TGroupsForm::showEvent(QShowEvent* event)
     TForm::showEvent(event);
 }
 
-void TGroupsForm::ScanStarted(const std::string& log)
+void TGroupsForm::ScanBegun()
 {
-    scanning_ = true;
-    cleared_ = false;
-    startedLog_ = log;
     Fill();
 }
 
-void TGroupsForm::TallyCleared()
+void TGroupsForm::ScanEnded()
 {
-    groups_.Clear();
-    cleared_ = true;
-}
-
-void TGroupsForm::ScanEnded(const TFixedQslFilter& kinds)
-{
-    scanning_ = false;
-    // A scan that never began (no log named) leaves the last figures, as the counts do.
-    if (cleared_) {
-        log_ = startedLog_;
-        kinds_ = kinds;
-    }
     Fill();
     if (!pendingReference_.empty())
         SelectReference(std::exchange(pendingReference_, {}));
@@ -278,22 +264,24 @@ void TGroupsForm::Fill()
     reader_.Stop();
     qsoRequest_ = 0;
     qsoModel_->Clear();
-    if (scanning_) {
+    const bool scanning = results_.Scanning();
+    if (scanning) {
         groupModel_->Clear();
         checkModel_->Clear();
-        StatusLabel->setText(QStringLiteral("Scanning ") + FromNative8Bit(startedLog_) +
+        StatusLabel->setText(QStringLiteral("Scanning ") + FromNative8Bit(results_.ScanningLog()) +
                              QStringLiteral("... the groups follow when the scan has ended."));
         QsoLabel->setText(QString());
     } else {
         groupModel_->Reload();
         checkModel_->Reload();
-        StatusLabel->setText(log_.empty()
+        StatusLabel->setText(results_.Log().empty()
                                  ? QStringLiteral("No log scanned yet: press Start in the main window.")
-                                 : QStringLiteral("IOTA groups of ") + FromNative8Bit(log_) +
-                                       QStringLiteral(", confirmed by ") + LogText(KindsText(KindsOf(kinds_))));
+                                 : QStringLiteral("IOTA groups of ") + FromNative8Bit(results_.Log()) +
+                                       QStringLiteral(", confirmed by ") +
+                                       LogText(KindsText(KindsOf(results_.Kinds()))));
         QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
     }
-    ExportButton->setEnabled(!scanning_ && !log_.empty());
+    ExportButton->setEnabled(!scanning && !results_.Log().empty());
     FillSummary();
     ShowCounts();
 }
@@ -305,7 +293,7 @@ void TGroupsForm::FillSummary()
                                         ? groups_.Counts(AllContinents[static_cast<std::size_t>(row)])
                                         : groups_.Total();
         for (int column = 0; column < Summary->columnCount(); ++column) {
-            const QString text = scanning_
+            const QString text = results_.Scanning()
                                      ? QStringLiteral("...")
                                      : QString::number(counts.Of(AllGroupFigures[static_cast<std::size_t>(column)]));
             auto* item = new QTableWidgetItem(text);
@@ -319,7 +307,7 @@ void TGroupsForm::FillSummary()
 // How many groups and fields there are, in the tabs' titles and under the filters.
 void TGroupsForm::ShowCounts()
 {
-    if (scanning_) {
+    if (results_.Scanning()) {
         Tabs->setTabText(0, QStringLiteral("Groups (scanning...)"));
         Tabs->setTabText(1, QStringLiteral("Fields to check (scanning...)"));
         ShownLabel->setText(QString());
@@ -368,7 +356,7 @@ void TGroupsForm::ShowGroup(const std::string& reference)
     GroupTable->setFocus();
     if (reference.empty())
         return;
-    if (scanning_)
+    if (results_.Scanning())
         pendingReference_ = reference;
     else
         SelectReference(reference);
@@ -397,12 +385,12 @@ void TGroupsForm::GroupChosen(const QModelIndex& current)
     reader_.Stop();
     qsoRequest_ = 0;
     qsoModel_->Clear();
-    if (!current.isValid() || scanning_ || log_.empty())
+    if (!current.isValid() || results_.Scanning() || results_.Log().empty())
         return;
     const TGroup& group = filter_->GroupAt(current);
     claimLine_ = group.confirmed ? groups_.Claim(group).line : 0;
     QsoLabel->setText(QStringLiteral("QSOs of ") + LogText(group.Reference()) + QStringLiteral(": reading the log..."));
-    qsoRequest_ = reader_.Read(log_, std::string(group.Reference()), kinds_);
+    qsoRequest_ = reader_.Read(results_.Log(), std::string(group.Reference()), results_.Kinds());
 }
 
 void TGroupsForm::QsosRead(TGroupQsoReading reading)
@@ -424,7 +412,7 @@ void TGroupsForm::QsosRead(TGroupQsoReading reading)
 void TGroupsForm::ExportClick()
 {
     const bool groupsTab = Tabs->currentIndex() == 0;
-    std::filesystem::path suggested = PathFromNative(log_).replace_extension();
+    std::filesystem::path suggested = PathFromNative(results_.Log()).replace_extension();
     suggested += groupsTab ? "-groups.csv" : "-check.csv";
     SaveWithChooser(Application(), SaveDialog,
                     {suggested, QStringLiteral("CSV files|*.CSV|All files|*.*"), QStringLiteral(".csv"),

@@ -49,13 +49,13 @@ QPushButton* Button(QPushButton* button, const char* text)
 
 }  // namespace
 
-TForm1::TForm1(TApplication& application, TIotaTally& tally) : TForm(application), tally_(tally)
+TForm1::TForm1(TApplication& application, TScanResults& results)
+    : TForm(application), results_(results), tally_(results.Tally())
 {
     CreateControls();
     scanHost_ = std::make_unique<TQtScanHost>(application, *ProgressBar1, *Button5);
-    scan = [this](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TQtScanHost& host) {
-        ScanAdifFile(path, filter, tally, host, &host, recordSink);
-    };
+    scan = [](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TQtScanHost& host,
+              TRecordSink& sink) { ScanAdifFile(path, filter, tally, host, &host, &sink); };
     for (const TContinent c : AllContinents)
         countLabels_[ContinentNumber(c) - 1] = &FindControl<QLabel>(CountLabelName(c));
     tally_.AddObserver(*this);
@@ -179,15 +179,6 @@ void TForm1::FormCreate()
     Edit1->SetText(ReadSourcePath(Application().ExeName()));
 }
 
-TFixedQslFilter TForm1::SwitchesNow() const
-{
-    TFixedQslFilter now;
-    now.paper = switches_.Paper();
-    now.lotw = switches_.Lotw();
-    now.eqsl = switches_.Eqsl();
-    return now;
-}
-
 void TForm1::OpenSource(const std::string& path)
 {
     Edit1->SetText(path);
@@ -232,6 +223,7 @@ void TForm1::Button4Click()
         QWidget* focusWhileDisabled;
         ~TReenable()
         {
+            form.results_.EndScan(form.switches_);
             form.SetScanRunning(false);
             // Disabling Start pushed the focus on to Browse; when the scan ends without
             // moving it to Details, Enter should start again, not browse.
@@ -240,7 +232,8 @@ void TForm1::Button4Click()
         }
     } reenable{*this, startHadFocus, focusWidget()};
     scanHost_->BeginScan();
-    scan(Edit1->Text(), switches_, tally_, *scanHost_);
+    results_.BeginScan(Edit1->Text());
+    scan(Edit1->Text(), switches_, tally_, *scanHost_, results_);
 }
 
 // Details

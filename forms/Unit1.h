@@ -1,11 +1,11 @@
 #pragma once
 
+#include "chaser/ScanResults.h"
 #include "forms/QtScanHost.h"
 #include "platform/qt/Edit.h"
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
 #include "statistic/QslFilter.h"
-#include "statistic/RecordSink.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -24,7 +24,8 @@ namespace quorel {
 // The main window: the source path, the switches, the counts, and the commands.
 class TForm1 final : public TForm, private TTallyObserver {
 public:
-    TForm1(TApplication& application, TIotaTally& tally);
+    // Start fills `results`, which must outlive the window.
+    TForm1(TApplication& application, TScanResults& results);
     ~TForm1() override;
 
     // The controls that the handlers use; all of them, the continents' labels too, can
@@ -51,17 +52,16 @@ public:
     void OpenSource(const std::string& path);
 
     TQtScanHost& ScanHost() { return *scanHost_; }
-    // The switches as they stand now, kept apart from the check boxes.
-    TFixedQslFilter SwitchesNow() const;
-    // What Start runs; the tests put a failing source behind it.
-    std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TQtScanHost&)> scan;
+    // The source path as the path box holds it now.
+    std::string SourcePath() const { return Edit1->Text(); }
+    // What Start runs, with the results as its record sink; the tests put a failing
+    // source behind it.
+    std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TQtScanHost&, TRecordSink&)> scan;
     // What this window asks of the listing window; both are set where the windows are made.
     std::function<void()> showListing;      // Details
     std::function<void(bool)> scanRunning;  // a scan starts (true) or has ended (false)
     // What the other windows keep in the settings file, written with the source path.
     std::function<void()> writeSettings;
-    // Where the scan hands each record with an IOTA field; none when null.
-    TRecordSink* recordSink = nullptr;
 
 private:
     // The check boxes, read each time the scan asks.
@@ -103,7 +103,8 @@ private:
     void ReferenceAdded(TContinent continent, std::size_t index, std::string_view reference) override;
     void ShowAdditions();
 
-    TIotaTally& tally_;
+    TScanResults& results_;
+    TIotaTally& tally_;  // the results' own
     TSwitches switches_{*this};
     std::array<QLabel*, 7> countLabels_{};
     // Additions the labels do not show yet, and which continents' counts they changed.

@@ -2,22 +2,14 @@
 
 namespace quorel {
 
-TWindows CreateWindows(TApplication& application, TIotaTally& tally)
+TWindows CreateWindows(TApplication& application, TScanResults& results)
 {
-    auto& main = application.CreateForm<TForm1>(tally);
-    auto& listing = application.CreateForm<TForm2>(tally, [&main] { return main.Edit1->Text(); });
-    auto& groups = application.CreateForm<TGroupsForm>(tally);
+    auto& main = application.CreateForm<TForm1>(results);
+    auto& listing = application.CreateForm<TForm2>(results.Tally(), [&main] { return main.SourcePath(); });
+    auto& groups = application.CreateForm<TGroupsForm>(results);
     main.showListing = [&listing] { listing.ShowWithCounts(); };
-    // The chaser's figures come from the same pass as the counts.
-    main.recordSink = &groups.Sink();
-    main.scanRunning = [&main, &listing, &groups](bool running) {
-        // An export would write a half-made listing.
-        listing.SetSaveEnabled(!running);
-        if (running)
-            groups.ScanStarted(main.Edit1->Text());
-        else
-            groups.ScanEnded(main.SwitchesNow());
-    };
+    // An export would write a half-made listing.
+    main.scanRunning = [&listing](bool running) { listing.SetSaveEnabled(!running); };
     main.writeSettings = [&groups] { groups.WriteSettings(); };
     listing.showGroups = [&groups](const std::string& reference) { groups.ShowGroup(reference); };
     return {main, listing, groups};

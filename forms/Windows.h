@@ -1,10 +1,10 @@
 #pragma once
 
+#include "chaser/ScanResults.h"
 #include "forms/GroupsForm.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "platform/qt/Application.h"
-#include "statistic/IotaTally.h"
 
 namespace quorel {
 
@@ -14,8 +14,8 @@ struct TWindows {
     TGroupsForm& groups;
 };
 
-// Makes the windows over `tally`, which must outlive them, and wires them to each
+// Makes the windows over `results`, which must outlive them, and wires them to each
 // other: the one place that knows what each asks of the other.
-TWindows CreateWindows(TApplication& application, TIotaTally& tally);
+TWindows CreateWindows(TApplication& application, TScanResults& results);
 
 }  // namespace quorel

@@ -230,6 +230,8 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         showProgress(false);
         throw;
     }
+    if (sink)
+        sink->ScanEnded(filter);
     // A logger may write to the file, or a copy replace it, while it is read: what was
     // read is then neither the old file nor the new one.
     if (changed || StampOf(path) != stamp) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "statistic/Continent.h"
+#include "statistic/QslFilter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,7 @@ struct TScannedRecord {
     // file: its first TTextReader::HoldLimit bytes when it is longer. Followed by
     // TTextReader::Padding readable bytes.
     std::string_view text;
-    bool cut = false;  // the record is longer than `text`
+    bool cut = false;       // the record is longer than `text`
     std::int64_t line = 0;  // the line it starts on, counted from 1
     // The reference the statistic read, upper case, and its continent: the record counts
     // as worked when the continent is set.
@@ -44,6 +45,9 @@ public:
     // told as the tally is cleared, never when no log is named.
     virtual void ScanStarted() {}
     virtual void RecordScanned(const TScannedRecord& record) = 0;
+    // That scan has read its log, whatever it found, before it tells the user; `switches`
+    // as they stand at its end.
+    virtual void ScanEnded(const TQslFilter&) {}
 
 protected:
     ~TRecordSink() = default;

@@ -289,7 +289,12 @@ TEST_F(GroupsWindow, WhileAScanRunsItSaysSoInsteadOfShowingFigures)
         form2->Button3->click();  // the window may be opened meanwhile
         groups->ShowGroup("NA-001");
     });
+    // The figures are there by the time the scan says it is ready.
+    QString whileReady;
+    dialogs.script.push_back(
+        TScriptedDialogs::Answer(TModalResult::Ok, [&] { whileReady = groups->StatusLabel->text(); }));
     form1->Button4->click();
+    EXPECT_TRUE(whileReady.startsWith("IOTA groups of ")) << whileReady.toStdString();
     EXPECT_EQ(during,
               std::vector<QString>({"Scanning " + FromPath(log) + "... the groups follow when the scan has ended.",
                                     "...", "Groups (scanning...)", "0", "0"}));

@@ -35,7 +35,8 @@ class GuiTest : public ::testing::Test {
 protected:
     TTempDir dir;
     TScriptedDialogs dialogs;
-    TIotaTally tally;
+    TScanResults results;
+    TIotaTally& tally = results.Tally();
     std::unique_ptr<TApplication> app;
     TForm1* form1 = nullptr;
     TForm2* form2 = nullptr;
@@ -54,7 +55,7 @@ protected:
         app->SetTitle(QStringLiteral("Quorel"));
         app->SetDialogs(dialogs);
         app->SetExeName(folder / "quorel");
-        const TWindows windows = CreateWindows(*app, tally);
+        const TWindows windows = CreateWindows(*app, results);
         form1 = &windows.main;
         form2 = &windows.listing;
         groups = &windows.groups;

@@ -206,7 +206,7 @@ TEST_F(ScanCommand, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdde
     StartProgram();
     SetSource(dir.Path() / "share.adi");
     // The file's bytes arrive, then the share goes away before the end is seen.
-    form1->scan = [](const std::string&, const TQslFilter& filter, TIotaTally& t, TQtScanHost& host) {
+    form1->scan = [](const std::string&, const TQslFilter& filter, TIotaTally& t, TQtScanHost& host, TRecordSink&) {
         t.Clear();
         TTextReader reader(std::make_unique<TBreakingSource>(kLog));
         ScanAdifText(reader, filter, t, host);

@@ -1,0 +1,52 @@
+#include "chaser/ScanResults.h"
+
+#include <algorithm>
+
+namespace quorel {
+
+void TScanResults::BeginScan(const std::string& log)
+{
+    scanning_ = true;
+    read_ = false;
+    scanningLog_ = log;
+    for (TScanObserver* observer : observers_)
+        observer->ScanBegun();
+}
+
+void TScanResults::ScanStarted()
+{
+    read_ = true;
+    groups_.Clear();
+}
+
+void TScanResults::ScanEnded(const TQslFilter& switches)
+{
+    if (!scanning_)
+        return;
+    scanning_ = false;
+    if (read_) {
+        log_ = scanningLog_;
+        kinds_.paper = switches.Paper();
+        kinds_.lotw = switches.Lotw();
+        kinds_.eqsl = switches.Eqsl();
+    }
+    for (TScanObserver* observer : observers_)
+        observer->ScanEnded();
+}
+
+void TScanResults::EndScan(const TQslFilter& switches)
+{
+    ScanEnded(switches);
+}
+
+void TScanResults::AddObserver(TScanObserver& observer)
+{
+    observers_.push_back(&observer);
+}
+
+void TScanResults::RemoveObserver(TScanObserver& observer)
+{
+    std::erase(observers_, &observer);
+}
+
+}  // namespace quorel

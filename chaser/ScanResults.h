@@ -1,0 +1,64 @@
+#pragma once
+
+#include "chaser/GroupTally.h"
+#include "statistic/IotaTally.h"
+#include "statistic/QslFilter.h"
+#include "statistic/RecordSink.h"
+
+#include <string>
+#include <vector>
+
+namespace quorel {
+
+// Told when the Start command's scan begins and when what it gathered is complete.
+class TScanObserver {
+public:
+    virtual void ScanBegun() = 0;
+    virtual void ScanEnded() = 0;
+
+protected:
+    ~TScanObserver() = default;
+};
+
+// What a scan gathers, in the one place every window shows it from: the statistic's
+// tally, the chaser's group figures, and the log and switches they come from. The scan
+// feeds it as its record sink.
+class TScanResults final : public TRecordSink {
+public:
+    TIotaTally& Tally() noexcept { return tally_; }
+    const TIotaTally& Tally() const noexcept { return tally_; }
+    const TGroupTally& Groups() const noexcept { return groups_; }
+    // The log the figures come from, and the switches that confirmed them as they stood
+    // when its scan ended; an empty log before the first scan.
+    const std::string& Log() const noexcept { return log_; }
+    const TFixedQslFilter& Kinds() const noexcept { return kinds_; }
+    // A scan is under way, of ScanningLog(): the figures are not complete.
+    bool Scanning() const noexcept { return scanning_; }
+    const std::string& ScanningLog() const noexcept { return scanningLog_; }
+
+    // The Start command begins a scan of `log`. A scan that never reads a log (none
+    // named) keeps the figures of the last one, as the counts do.
+    void BeginScan(const std::string& log);
+    // The Start command has ended, however it ended; `switches` as they stand now. Once
+    // the scan has told its end, nothing changes.
+    void EndScan(const TQslFilter& switches);
+
+    void AddObserver(TScanObserver& observer);
+    void RemoveObserver(TScanObserver& observer);
+
+    void ScanStarted() override;
+    void RecordScanned(const TScannedRecord& record) override { groups_.RecordScanned(record); }
+    void ScanEnded(const TQslFilter& switches) override;
+
+private:
+    TIotaTally tally_;
+    TGroupTally groups_;
+    std::string log_;
+    TFixedQslFilter kinds_;
+    bool scanning_ = false;
+    bool read_ = false;  // the scan under way has begun to read its log
+    std::string scanningLog_;
+    std::vector<TScanObserver*> observers_;
+};
+
+}  // namespace quorel
