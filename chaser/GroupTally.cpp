@@ -60,7 +60,7 @@ std::optional<std::size_t> WellFormedPlace(std::string_view reference, TContinen
             return std::nullopt;
         number = 10 * number + static_cast<std::size_t>(digit - '0');
     }
-    return static_cast<std::size_t>(ContinentNumber(continent) - 1) * 1000 + number;
+    return ContinentIndex(continent) * 1000 + number;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "chaser/Report.h"
 
-#include "chaser/ReportCells.h"
+#include "chaser/Columns.h"
 #include "statistic/AdifScan.h"
 
 #include <algorithm>
@@ -45,6 +45,21 @@ void WriteTable(std::ostream& out, std::size_t rows, MakeRow&& makeRow, const st
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << eol;
     }
+}
+
+// A table of the chaser's columns, its header first.
+template <class Row, class RowAt>
+void WriteColumns(std::ostream& out, std::span<const TColumn<Row>> columns, std::size_t rows, RowAt&& rowAt,
+                  std::string_view eol)
+{
+    std::vector<bool> rightAligned;
+    for (const TColumn<Row>& column : columns)
+        rightAligned.push_back(column.alignRight);
+    const TRow header = Headers(columns, TCellForm::Reading);
+    WriteTable(
+        out, rows + 1,
+        [&](std::size_t r) { return r == 0 ? header : Cells(columns, rowAt(r - 1), TCellForm::Reading); }, rightAligned,
+        eol);
 }
 
 TRow CountsRow(std::string name, const TGroupCounts& counts)
@@ -96,16 +111,15 @@ void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view 
     out << eol;
 
     const std::vector<const TGroup*> sorted = groups.Sorted();
-    const TRow groupsHeader{"Reference", "Continent", "Status", "QSOs", "Call",
-                            "Date",      "Time",      "Band",   "Mode", "Confirmed by"};
-    const auto groupRow = [&](std::size_t r) {
-        return r == 0 ? groupsHeader : GroupRow(groups, *sorted[r - 1], false);
-    };
     if (sorted.empty())
         out << "No IOTA group worked." << eol;
     else
-        WriteTable(out, sorted.size() + 1, groupRow,
-                   {false, false, false, true, false, false, false, false, false, false}, eol);
+        WriteColumns(
+            out, GroupColumns(), sorted.size(),
+            [&](std::size_t r) {
+                return TGroupRow{groups, *sorted[r]};
+            },
+            eol);
     out << eol;
     WriteCheckList(out, groups, eol);
 }
@@ -117,11 +131,9 @@ void WriteCheckList(std::ostream& out, const TGroupTally& groups, std::string_vi
         return;
     }
     out << "IOTA fields to check" << eol;
-    const TRow header{"Line", "Call", "Date", "Field", "Reason", "Counted", "Probable"};
-    WriteTable(
-        out, groups.CheckList().size() + 1,
-        [&](std::size_t r) { return r == 0 ? header : CheckRow(groups.CheckList()[r - 1], false); },
-        {true, false, false, false, false, false, false}, eol);
+    WriteColumns(
+        out, CheckColumns(), groups.CheckList().size(),
+        [&](std::size_t r) -> const TCheckEntry& { return groups.CheckList()[r]; }, eol);
     if (groups.CheckListLeftOut() > 0)
         out << "... and " << groups.CheckListLeftOut() << " more, not listed." << eol;
 }
@@ -133,15 +145,12 @@ void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups)
 
 void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows)
 {
-    WriteCsvRow(out, {"reference", "continent", "status", "qsos", "call", "qso_date", "time_on", "band", "mode",
-                      "confirmed_by"});
+    WriteCsvRow(out, Headers(GroupColumns(), TCellForm::Csv));
     for (const TGroup* group : rows)
-        WriteCsvRow(out, GroupRow(groups, *group, true));
+        WriteCsvRow(out, Cells(GroupColumns(), TGroupRow{groups, *group}, TCellForm::Csv));
 }
 
 namespace {
-
-const TRow kCheckCsvHeader{"line", "call", "qso_date", "field", "reason", "counted", "probable"};
 
 class TCheckCsvWriter final : public TRecordSink {
 public:
@@ -149,8 +158,9 @@ public:
 
     void RecordScanned(const TScannedRecord& record) override
     {
-        CheckRecord(record, ReadRecordFields(record.text),
-                    [this](const TCheckEntry& entry) { WriteCsvRow(out_, CheckRow(entry, true)); });
+        CheckRecord(record, ReadRecordFields(record.text), [this](const TCheckEntry& entry) {
+            WriteCsvRow(out_, Cells(CheckColumns(), entry, TCellForm::Csv));
+        });
     }
 
 private:
@@ -161,14 +171,14 @@ private:
 
 void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups)
 {
-    WriteCsvRow(out, kCheckCsvHeader);
+    WriteCsvRow(out, Headers(CheckColumns(), TCellForm::Csv));
     for (const TCheckEntry& entry : groups.CheckList())
-        WriteCsvRow(out, CheckRow(entry, true));
+        WriteCsvRow(out, Cells(CheckColumns(), entry, TCellForm::Csv));
 }
 
 void WriteCheckListCsv(std::ostream& out, const std::string& log, const TQslFilter& kinds)
 {
-    WriteCsvRow(out, kCheckCsvHeader);
+    WriteCsvRow(out, Headers(CheckColumns(), TCellForm::Csv));
     TCheckCsvWriter writer(out);
     ReadRecords(log, kinds, writer);
 }

@@ -32,12 +32,13 @@ std::string ShownTime(std::string_view time)
     return shown;
 }
 
-std::string_view KindName(TConfirmation kind, bool forCsv)
+std::string_view KindName(TConfirmation kind, TCellForm form)
 {
+    const bool csv = form == TCellForm::Csv;
     switch (kind) {
     case kByCard: return "card";
-    case kByLotw: return forCsv ? "lotw" : "LoTW";
-    case kByEqsl: return forCsv ? "eqsl" : "eQSL";
+    case kByLotw: return csv ? "lotw" : "LoTW";
+    case kByEqsl: return csv ? "eqsl" : "eQSL";
     }
     return {};
 }
@@ -55,77 +56,35 @@ std::string KindsText(unsigned kinds)
             continue;
         if (!text.empty())
             text += ", ";
-        text += KindName(kind, false);
+        text += KindName(kind, TCellForm::Reading);
     }
     return text.empty() ? std::string("nothing") : text;
 }
 
-std::string StatusText(TGroupStatus status, bool forCsv)
+std::string StatusText(TGroupStatus status, TCellForm form)
 {
     switch (status) {
     case TGroupStatus::Credited: return "credited";
     case TGroupStatus::Confirmed: return "confirmed";
-    case TGroupStatus::Needed: return forCsv ? "needed" : "QSL needed";
+    case TGroupStatus::Needed: return form == TCellForm::Csv ? "needed" : "QSL needed";
     }
     return {};
 }
 
-std::string ConfirmedBy(const TQso& qso, bool forCsv)
+std::string ConfirmedBy(const TQso& qso, TCellForm form)
 {
+    const bool csv = form == TCellForm::Csv;
     std::string text;
     for (std::size_t k = 0; k < kConfirmations.size(); ++k) {
         if ((qso.confirmedBy & kConfirmations[k]) == 0)
             continue;
         if (!text.empty())
-            text += forCsv ? "+" : ", ";
-        text += KindName(kConfirmations[k], forCsv);
-        if (!forCsv && qso.received[k] != 0)
+            text += csv ? "+" : ", ";
+        text += KindName(kConfirmations[k], form);
+        if (!csv && qso.received[k] != 0)
             text += " " + ShownDate(std::to_string(qso.received[k]));
     }
     return text;
-}
-
-std::string GroupCell(const TGroupTally& groups, const TGroup& group, TGroupColumn column, bool forCsv)
-{
-    switch (column) {
-    case TGroupColumn::Reference: return Shown(group.Reference());
-    case TGroupColumn::Continent: return std::string(ContinentCode(group.Continent()));
-    case TGroupColumn::Status: return StatusText(group.Status(), forCsv);
-    case TGroupColumn::Qsos: return std::to_string(group.qsos);
-    default: break;
-    }
-    if (!group.confirmed)
-        return {};
-    const TQso& claim = groups.Claim(group);
-    switch (column) {
-    case TGroupColumn::Call: return Shown(claim.call.View());
-    case TGroupColumn::Date: return forCsv ? Shown(claim.date.View()) : ShownDate(claim.date.View());
-    case TGroupColumn::Time: return forCsv ? Shown(claim.time.View()) : ShownTime(claim.time.View());
-    case TGroupColumn::Band: return Shown(claim.band.View());
-    case TGroupColumn::Mode: return Shown(claim.mode.View());
-    case TGroupColumn::ConfirmedBy: return ConfirmedBy(claim, forCsv);
-    default: return {};
-    }
-}
-
-std::vector<std::string> GroupRow(const TGroupTally& groups, const TGroup& group, bool forCsv)
-{
-    std::vector<std::string> row;
-    row.reserve(kGroupColumns);
-    for (std::size_t c = 0; c < kGroupColumns; ++c)
-        row.push_back(GroupCell(groups, group, static_cast<TGroupColumn>(c), forCsv));
-    return row;
-}
-
-std::vector<std::string> CheckRow(const TCheckEntry& entry, bool forCsv)
-{
-    return {std::to_string(entry.line),
-            Shown(entry.call.View()),
-            forCsv ? Shown(entry.date.View()) : ShownDate(entry.date.View()),
-            Shown(entry.field.View()),
-            std::string(ProblemText(entry.problem)),
-            entry.counted ? "yes" : "no",
-            std::string(entry.probable.View())};
 }
 
 }  // namespace quorel

@@ -3,34 +3,23 @@
 #include "chaser/GroupTally.h"
 #include "statistic/QslFilter.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorel {
 
-// The cells of the chaser's tables as the report, its CSV and the Groups window show
-// them. For reading (`forCsv` false) dates and times are written out and kinds carry
-// their dates; CSV keeps ADIF's forms. Values from the log have their control characters
-// shown as "?".
+// How a cell of the chaser's tables is written: for reading (the report and the Groups
+// window: dates and times written out, kinds with their dates) or for CSV (ADIF's forms).
+// Values from the log have their control characters shown as "?" in both.
+enum class TCellForm { Reading, Csv };
 
-enum class TGroupColumn { Reference, Continent, Status, Qsos, Call, Date, Time, Band, Mode, ConfirmedBy };
-inline constexpr std::size_t kGroupColumns = 10;
-
-// A group and its claim, the claim's cells empty for a group without one.
-std::string GroupCell(const TGroupTally& groups, const TGroup& group, TGroupColumn column, bool forCsv);
-std::vector<std::string> GroupRow(const TGroupTally& groups, const TGroup& group, bool forCsv);
-
-std::vector<std::string> CheckRow(const TCheckEntry& entry, bool forCsv);
-
-std::string_view KindName(TConfirmation kind, bool forCsv);
+std::string_view KindName(TConfirmation kind, TCellForm form);
 // The switched-on kinds as TConfirmation bits, and as "card, LoTW" ("nothing" for none).
 unsigned KindsOf(const TQslFilter& filter) noexcept;
 std::string KindsText(unsigned kinds);
-std::string StatusText(TGroupStatus status, bool forCsv);
+std::string StatusText(TGroupStatus status, TCellForm form);
 // "card 2019-06-01, LoTW 2019-05-05" for reading; "card+lotw" for CSV.
-std::string ConfirmedBy(const TQso& qso, bool forCsv);
+std::string ConfirmedBy(const TQso& qso, TCellForm form);
 // A value from the log as it may be shown: control characters, which could move a
 // terminal's cursor or break a row, become "?".
 std::string Shown(std::string_view value);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "chaser/GroupTally.h"
-#include "chaser/ReportCells.h"
+#include "forms/ColumnTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
 #include <optional>
@@ -13,16 +12,9 @@
 
 namespace quorel {
 
-// A value from the log as the windows show it: byte for byte, as the listing shows
-// references.
-inline QString LogText(std::string_view bytes)
-{
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 // The groups of the last scan as the rows of a table, in the order of their references,
 // read from the tally itself: each row is a pointer, whatever the log holds.
-class TGroupTableModel final : public QAbstractTableModel {
+class TGroupTableModel final : public TColumnTableModel<TGroupRow> {
 public:
     TGroupTableModel(const TGroupTally& groups, QObject* parent);
 
@@ -36,17 +28,16 @@ public:
     int RowOf(std::string_view reference) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    TGroupRow RowAt(int row) const override { return {groups_, GroupAt(row)}; }
+
     const TGroupTally& groups_;
     std::vector<const TGroup*> rows_;
 };
 
 // The groups shown: of a continent or all, with a figure, matching a text; sorted by a
-// column, ties in the references' order.
+// column, ties in the references' order whichever way the column sorts.
 class TGroupFilter final : public QSortFilterProxyModel {
 public:
     TGroupFilter(TGroupTableModel& source, QObject* parent);

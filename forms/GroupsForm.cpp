@@ -25,17 +25,6 @@ namespace {
 const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confirmed"), QStringLiteral("Credited"),
                                 QStringLiteral("QSL needed")};
 
-// The widest text each column of the groups, of a group's QSOs and of the fields to
-// check usually shows, for their first widths. The groups open sorted by reference, so
-// that header holds the sort arrow too.
-const char* const kGroupSamples[] = {"Reference WW", "Continent",  "QSL needed", "QSOs",   "WW9WWW/P",
-                                     "2026-12-31",   "Time (UTC)", "1.25cm",     "MFSK16", "card 2019-06-01, LoTW"};
-const char* const kQsoSamples[] = {"Claim",      "1000000",    "WW9WWW/P",
-                                   "2026-12-31", "Time (UTC)", "1.25cm",
-                                   "MFSK16",     "WW9WWW/P",   "card 2019-06-01, LoTW 2019-05-05"};
-const char* const kCheckSamples[] = {"1000000",        "WW9WWW/P", "2026-12-31", "<IOTA:7:S>EU-0050",
-                                     "type indicator", "Counted",  "Probable"};
-
 }  // namespace
 
 TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
@@ -90,6 +79,7 @@ void TGroupsForm::CreateControls()
     Summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Summary->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    AddCopy(*Summary);
     const auto summaryCellChosen = [this](int row, int column) {
         Application().Guard([&] { SummaryCellChosen(row, column); });
     };
@@ -176,7 +166,7 @@ QWidget* TGroupsForm::CreateGroupsTab()
     GroupTable->setObjectName(QStringLiteral("GroupTable"));
     GroupTable->setAccessibleName(QStringLiteral("IOTA groups"));
     GroupTable->setModel(filter_);
-    SetUpReadOnlyTable(*GroupTable, kGroupSamples, QAbstractItemView::SingleSelection);
+    SetUpReadOnlyTable(*GroupTable, groupModel_->Samples(), QAbstractItemView::SingleSelection);
     GroupTable->setSortingEnabled(true);
     GroupTable->sortByColumn(0, Qt::AscendingOrder);
     connect(GroupTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -190,7 +180,7 @@ QWidget* TGroupsForm::CreateGroupsTab()
     QsoTable->setObjectName(QStringLiteral("QsoTable"));
     QsoTable->setAccessibleName(QStringLiteral("QSOs of the group"));
     QsoTable->setModel(qsoModel_);
-    SetUpReadOnlyTable(*QsoTable, kQsoSamples, QAbstractItemView::ExtendedSelection);
+    SetUpReadOnlyTable(*QsoTable, qsoModel_->Samples(), QAbstractItemView::ExtendedSelection);
 
     auto* qsoLayout = new QVBoxLayout(qsos);
     qsoLayout->setContentsMargins(0, 0, 0, 0);
@@ -212,7 +202,7 @@ QWidget* TGroupsForm::CreateCheckTab()
     CheckTable->setObjectName(QStringLiteral("CheckTable"));
     CheckTable->setAccessibleName(QStringLiteral("IOTA fields to check"));
     CheckTable->setModel(checkModel_);
-    SetUpReadOnlyTable(*CheckTable, kCheckSamples, QAbstractItemView::ExtendedSelection);
+    SetUpReadOnlyTable(*CheckTable, checkModel_->Samples(), QAbstractItemView::ExtendedSelection);
     LeftOutLabel = new QLabel(tab);
     LeftOutLabel->setObjectName(QStringLiteral("LeftOutLabel"));
 
@@ -385,8 +375,12 @@ void TGroupsForm::GroupChosen(const QModelIndex& current)
     reader_.Stop();
     qsoRequest_ = 0;
     qsoModel_->Clear();
-    if (!current.isValid() || results_.Scanning() || results_.Log().empty())
+    if (results_.Scanning() || results_.Log().empty())
         return;
+    if (!current.isValid()) {  // filtered away, or none chosen yet
+        QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
+        return;
+    }
     const TGroup& group = filter_->GroupAt(current);
     claimLine_ = group.confirmed ? groups_.Claim(group).line : 0;
     QsoLabel->setText(QStringLiteral("QSOs of ") + LogText(group.Reference()) + QStringLiteral(": reading the log..."));

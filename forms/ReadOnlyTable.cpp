@@ -14,15 +14,22 @@ namespace {
 // Room beside a column's text for the cell's margins and the header's sort arrow.
 constexpr int kColumnPadding = 20;
 
+// The rows that hold a selected cell, whole, with their headers where the table shows them.
 void CopySelectedRows(const QTableView& table)
 {
-    QModelIndexList rows = table.selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<int> rows;
+    for (const QModelIndex& index : table.selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const QAbstractItemModel& model = *table.model();
     QStringList lines;
-    for (const QModelIndex& row : rows) {
+    for (const int row : rows) {
         QStringList cells;
-        for (int c = 0; c < table.model()->columnCount(); ++c)
-            cells << table.model()->index(row.row(), c).data().toString();
+        if (!table.verticalHeader()->isHidden())
+            cells << model.headerData(row, Qt::Vertical).toString();
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.index(row, c).data().toString();
         lines << cells.join(u'\t');
     }
     if (!lines.isEmpty())
@@ -31,8 +38,17 @@ void CopySelectedRows(const QTableView& table)
 
 }  // namespace
 
-void SetUpReadOnlyTable(QTableView& table, std::span<const char* const> samples,
-                        QAbstractItemView::SelectionMode selection)
+void AddCopy(QTableView& table)
+{
+    auto* copy = new QAction(QStringLiteral("Copy"), &table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    table.addAction(copy);
+    table.setContextMenuPolicy(Qt::ActionsContextMenu);
+    QObject::connect(copy, &QAction::triggered, &table, [&table] { CopySelectedRows(table); });
+}
+
+void SetUpReadOnlyTable(QTableView& table, const QStringList& samples, QAbstractItemView::SelectionMode selection)
 {
     table.verticalHeader()->hide();
     table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -45,16 +61,9 @@ void SetUpReadOnlyTable(QTableView& table, std::span<const char* const> samples,
     table.setWordWrap(false);
     table.setAlternatingRowColors(true);
     table.setTabKeyNavigation(false);
-    for (std::size_t c = 0; c < samples.size(); ++c)
-        table.setColumnWidth(static_cast<int>(c),
-                             table.fontMetrics().horizontalAdvance(QString::fromLatin1(samples[c])) + kColumnPadding);
-
-    auto* copy = new QAction(QStringLiteral("Copy"), &table);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    table.addAction(copy);
-    table.setContextMenuPolicy(Qt::ActionsContextMenu);
-    QObject::connect(copy, &QAction::triggered, &table, [&table] { CopySelectedRows(table); });
+    for (int c = 0; c < samples.size(); ++c)
+        table.setColumnWidth(c, table.fontMetrics().horizontalAdvance(samples[c]) + kColumnPadding);
+    AddCopy(table);
 }
 
 std::vector<int> ColumnWidths(const QTableView& table)

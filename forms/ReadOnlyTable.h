@@ -2,17 +2,17 @@
 
 #include <QTableView>
 
-#include <span>
 #include <vector>
 
 namespace quorel {
 
 // A table of rows to read and copy: picked a row at a time, no cell edited, Tab moving on
 // to the next control, each column as wide as its sample text (with room for the sort
-// arrow), and Copy (Ctrl+C, or the right mouse button) putting the selected rows on the
+// arrow), and Copy.
+void SetUpReadOnlyTable(QTableView& table, const QStringList& samples, QAbstractItemView::SelectionMode selection);
+// Copy (Ctrl+C, or the right mouse button) puts the rows of the selected cells on the
 // clipboard, a tab between cells.
-void SetUpReadOnlyTable(QTableView& table, std::span<const char* const> samples,
-                        QAbstractItemView::SelectionMode selection);
+void AddCopy(QTableView& table);
 
 // The columns' widths as the user left them, and set again; widths of another number of
 // columns (an earlier version of the window) are ignored.

@@ -57,7 +57,7 @@ TForm1::TForm1(TApplication& application, TScanResults& results)
     scan = [](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TQtScanHost& host,
               TRecordSink& sink) { ScanAdifFile(path, filter, tally, host, &host, &sink); };
     for (const TContinent c : AllContinents)
-        countLabels_[ContinentNumber(c) - 1] = &FindControl<QLabel>(CountLabelName(c));
+        countLabels_[ContinentIndex(c)] = &FindControl<QLabel>(CountLabelName(c));
     tally_.AddObserver(*this);
 
     OnClick(Button1, &TForm1::Button1Click);
@@ -297,7 +297,7 @@ void TForm1::ZeroCounts()
 // painted, once for all the additions since.
 void TForm1::ReferenceAdded(TContinent continent, std::size_t, std::string_view)
 {
-    countChanged_[static_cast<std::size_t>(ContinentNumber(continent) - 1)] = true;
+    countChanged_[ContinentIndex(continent)] = true;
     if (additionsNotShown_++ == 0)
         QMetaObject::invokeMethod(this, &TForm1::ShowAdditions, Qt::QueuedConnection);
 }
@@ -305,7 +305,7 @@ void TForm1::ReferenceAdded(TContinent continent, std::size_t, std::string_view)
 void TForm1::ShowAdditions()
 {
     for (const TContinent c : AllContinents) {
-        const auto i = static_cast<std::size_t>(ContinentNumber(c) - 1);
+        const auto i = ContinentIndex(c);
         if (countChanged_[i])
             SetCaption(*countLabels_[i], QString::number(tally_.Count(c)));
     }

@@ -29,8 +29,8 @@ TForm2::TForm2(TApplication& application, TIotaTally& tally, std::function<std::
     CreateControls();
     for (const TContinent c : AllContinents) {
         auto& list = FindControl<QTableView>(ListName(c));
-        lists_[ContinentNumber(c) - 1] = new TReferenceListModel(tally_, c, &list);
-        list.setModel(lists_[ContinentNumber(c) - 1]);
+        lists_[ContinentIndex(c)] = new TReferenceListModel(tally_, c, &list);
+        list.setModel(lists_[ContinentIndex(c)]);
     }
     tally_.AddObserver(*this);
     OnClick(Button1, &TForm2::Button1Click);
@@ -61,7 +61,7 @@ void TForm2::CreateControls()
 
     QWidget* tabOrder[10];
     for (const TContinent c : AllContinents) {
-        const int i = ContinentNumber(c) - 1;
+        const std::size_t i = ContinentIndex(c);
         const QString name = QString::fromLatin1(ContinentName(c));
         auto* nameLabel = Make<QLabel>(this, ContinentLabelName(c), kNamePlaces[i].left, kNamePlaces[i].top, 0, 13);
         SetCaption(*nameLabel, name);
@@ -164,7 +164,7 @@ void TForm2::TallyCleared()
 
 void TForm2::ReferenceAdded(TContinent continent, std::size_t index, std::string_view)
 {
-    lists_[ContinentNumber(continent) - 1]->RowAdded(index);
+    lists_[ContinentIndex(continent)]->RowAdded(index);
 }
 
 }  // namespace quorel

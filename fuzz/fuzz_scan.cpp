@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check((outcome == TScanOutcome::Completed) == expected.headerFound);
     Check(host.position == static_cast<std::int64_t>(expected.recordLines));
     for (const TContinent c : AllContinents) {
-        const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
+        const auto& want = expected.references[ContinentIndex(c)];
         Check(quorel::test::Items(tally, c) == std::vector<std::string>(want.begin(), want.end()));
         Check(groups.Counts(c).confirmed == tally.Count(c));
     }

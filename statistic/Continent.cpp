@@ -34,7 +34,7 @@ constexpr std::array<std::uint8_t, 26 * 26> kByLetters = [] {
 
 const TContinentRow& Row(TContinent c) noexcept
 {
-    return kTable[static_cast<std::size_t>(ContinentNumber(c) - 1)];
+    return kTable[ContinentIndex(c)];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,12 @@ inline constexpr std::array<TContinent, 7> AllContinents{TContinent::AF, TContin
 constexpr int ContinentNumber(TContinent c) noexcept
 {
     return static_cast<int>(c);
+}
+
+// Where a continent stands in AllContinents, and in every array kept per continent.
+constexpr std::size_t ContinentIndex(TContinent c) noexcept
+{
+    return static_cast<std::size_t>(ContinentNumber(c) - 1);
 }
 
 // "AF", "AN", ...

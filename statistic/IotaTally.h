@@ -50,11 +50,8 @@ public:
     void RemoveObserver(TTallyObserver& observer);
 
 private:
-    const TSortedReferences& List(TContinent c) const
-    {
-        return lists_[static_cast<std::size_t>(ContinentNumber(c) - 1)];
-    }
-    TSortedReferences& List(TContinent c) { return lists_[static_cast<std::size_t>(ContinentNumber(c) - 1)]; }
+    const TSortedReferences& List(TContinent c) const { return lists_[ContinentIndex(c)]; }
+    TSortedReferences& List(TContinent c) { return lists_[ContinentIndex(c)]; }
 
     std::array<TSortedReferences, 7> lists_;
     std::size_t total_ = 0;

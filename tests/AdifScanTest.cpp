@@ -455,7 +455,7 @@ TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
         SCOPED_TRACE(::testing::PrintToString(text));
         ASSERT_EQ(outcome == TScanOutcome::Completed, expected.headerFound);
         for (const TContinent c : AllContinents) {
-            const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
+            const auto& want = expected.references[ContinentIndex(c)];
             ASSERT_EQ(test::Items(tally, c), Strings(want.begin(), want.end()));
         }
         ASSERT_EQ(host.position, static_cast<std::int64_t>(expected.recordLines));

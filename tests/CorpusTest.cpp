@@ -73,7 +73,7 @@ TEST_F(Corpus, EveryLogGivesItsKnownCounts)
         ASSERT_TRUE(kExpected.count(name)) << "a sample without known counts";
         TCounts counts{};
         for (const TContinent c : AllContinents)
-            counts[static_cast<std::size_t>(ContinentNumber(c) - 1)] = tally.Count(c);
+            counts[ContinentIndex(c)] = tally.Count(c);
         EXPECT_EQ(counts, kExpected.at(name));
     }
     EXPECT_EQ(seen, kExpected.size() + 1);
@@ -98,7 +98,7 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
             test::TRecordingHost host;
             ScanAdifFile(entry.path().string(), filter, tally, host, &host);
             for (const TContinent c : AllContinents) {
-                const auto& want = expected.references[static_cast<std::size_t>(ContinentNumber(c) - 1)];
+                const auto& want = expected.references[ContinentIndex(c)];
                 EXPECT_EQ(test::Items(tally, c), std::vector<std::string>(want.begin(), want.end()));
             }
         }

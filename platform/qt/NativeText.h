@@ -30,6 +30,13 @@ inline QString FromNative8Bit(std::string_view bytes)
 #endif
 }
 
+// A value from the log as the windows show it: byte for byte, as the listing shows
+// references (a log names no character set).
+inline QString LogText(std::string_view bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 inline std::filesystem::path ToPath(const QString& text)
 {
 #ifdef _WIN32

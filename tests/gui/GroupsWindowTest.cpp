@@ -157,6 +157,11 @@ TEST_F(GroupsWindow, TheSummaryCountsAndEachFigureListsItsGroups)
         EXPECT_EQ(Shown(), c.groups) << c.row << "," << c.column;
         EXPECT_EQ(groups->ShownLabel->text(), QString("%1 of 5 groups shown").arg(c.groups.size()));
     }
+    // Copy, as in every table: the row of the chosen figure, with its continent.
+    groups->Summary->setCurrentCell(Row(TContinent::EU), 1);
+    ASSERT_EQ(groups->Summary->contextMenuPolicy(), Qt::ActionsContextMenu);
+    groups->Summary->actions().front()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Europe\t2\t2\t0\t0\n");
 
     // The switches apply at the next Start: eQSL confirms AF-004.
     form1->CheckBox3->setChecked(true);
@@ -191,6 +196,15 @@ TEST_F(GroupsWindow, FiltersByContinentStatusAndText)
         groups->FindEdit->setText(c.text);
         EXPECT_EQ(Shown(), c.groups) << c.text.toStdString();
     }
+
+    // A group filtered away takes its QSOs with it.
+    groups->FigureBox->setCurrentIndex(0);
+    groups->FindEdit->clear();
+    Select("EU-005");
+    WaitForQsos(2);
+    groups->FindEdit->setText("no such group");
+    EXPECT_EQ(groups->QsoLabel->text(), "Select a group to see its QSOs.");
+    EXPECT_EQ(groups->QsoTable->model()->rowCount(), 0);
 }
 
 TEST_F(GroupsWindow, SortsByAnyColumnWithTiesInTheReferencesOrder)
@@ -198,22 +212,24 @@ TEST_F(GroupsWindow, SortsByAnyColumnWithTiesInTheReferencesOrder)
     StartProgram();
     ScanGroupsLog();
     struct TCase {
-        TGroupColumn column;
+        std::string column;
         Qt::SortOrder order;
         QStringList groups;
     };
     const TCase cases[] = {
-        {TGroupColumn::Reference, Qt::DescendingOrder, {"OC-001", "NA-001", "EU-123", "EU-005", "AF-004"}},
-        {TGroupColumn::Qsos, Qt::DescendingOrder, {"EU-005", "OC-001", "NA-001", "EU-123", "AF-004"}},
-        {TGroupColumn::Status, Qt::AscendingOrder, {"OC-001", "EU-005", "EU-123", "AF-004", "NA-001"}},
+        {"reference", Qt::DescendingOrder, {"OC-001", "NA-001", "EU-123", "EU-005", "AF-004"}},
+        // Ties keep the references' order, also where the column sorts down.
+        {"qsos", Qt::DescendingOrder, {"EU-005", "AF-004", "EU-123", "NA-001", "OC-001"}},
+        {"status", Qt::AscendingOrder, {"OC-001", "EU-005", "EU-123", "AF-004", "NA-001"}},
+        {"status", Qt::DescendingOrder, {"AF-004", "NA-001", "EU-005", "EU-123", "OC-001"}},
         // Bands from the longest wave: 20m before 10m; no band last.
-        {TGroupColumn::Band, Qt::AscendingOrder, {"EU-123", "EU-005", "AF-004", "NA-001", "OC-001"}},
-        {TGroupColumn::Date, Qt::AscendingOrder, {"AF-004", "NA-001", "OC-001", "EU-005", "EU-123"}},
-        {TGroupColumn::Call, Qt::AscendingOrder, {"AF-004", "NA-001", "EU-005", "OC-001", "EU-123"}},
+        {"band", Qt::AscendingOrder, {"EU-123", "EU-005", "AF-004", "NA-001", "OC-001"}},
+        {"qso_date", Qt::AscendingOrder, {"AF-004", "NA-001", "OC-001", "EU-005", "EU-123"}},
+        {"call", Qt::AscendingOrder, {"AF-004", "NA-001", "EU-005", "OC-001", "EU-123"}},
     };
     for (const TCase& c : cases) {
-        groups->GroupTable->sortByColumn(static_cast<int>(c.column), c.order);
-        EXPECT_EQ(Shown(), c.groups) << static_cast<int>(c.column);
+        groups->GroupTable->sortByColumn(ColumnOf(GroupColumns(), c.column), c.order);
+        EXPECT_EQ(Shown(), c.groups) << c.column << (c.order == Qt::AscendingOrder ? " up" : " down");
     }
     const QStringList row = [&] {
         groups->GroupTable->sortByColumn(0, Qt::AscendingOrder);
@@ -321,7 +337,7 @@ TEST_F(GroupsWindow, ExportsTheRowsShownAsTheReportsCsv)
         {"Europe confirmed, sorted by QSOs",
          [&] {
              groups->Summary->cellClicked(Row(TContinent::EU), 1);
-             groups->GroupTable->sortByColumn(static_cast<int>(TGroupColumn::Qsos), Qt::AscendingOrder);
+             groups->GroupTable->sortByColumn(ColumnOf(GroupColumns(), "qsos"), Qt::AscendingOrder);
          },
          "station-groups.csv", dir.Path() / "europe", dir.Path() / "europe.csv",
          [] {

@@ -1,0 +1,222 @@
+#include "chaser/Columns.h"
+
+#include "chaser/Band.h"
+#include "statistic/SortedReferences.h"
+
+#include <compare>
+#include <tuple>
+
+namespace quorel {
+
+namespace {
+
+template <class T>
+int Compare(const T& a, const T& b)
+{
+    const auto order = a <=> b;
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+std::string Date(std::string_view date, TCellForm form)
+{
+    return form == TCellForm::Csv ? Shown(date) : ShownDate(date);
+}
+
+std::string Time(std::string_view time, TCellForm form)
+{
+    return form == TCellForm::Csv ? Shown(time) : ShownTime(time);
+}
+
+// The claim's cells are empty for a group without one.
+template <class Cell>
+std::string OfClaim(const TGroupRow& row, Cell cell)
+{
+    return row.group.confirmed ? cell(row.Claim()) : std::string();
+}
+
+using TGroupColumn = TColumn<TGroupRow>;
+constexpr TGroupColumn kGroupColumns[] = {
+    {"Reference",
+     {},
+     "reference",
+     "Reference WW",
+     false,
+     [](const TGroupRow& row, TCellForm) { return Shown(row.group.Reference()); },
+     [](const TGroupRow& a, const TGroupRow& b) {
+         return ReferenceLess(a.group.Reference(), b.group.Reference())   ? -1
+                : ReferenceLess(b.group.Reference(), a.group.Reference()) ? 1
+                                                                          : 0;
+     }},
+    {"Continent",
+     {},
+     "continent",
+     "Continent",
+     false,
+     [](const TGroupRow& row, TCellForm) { return std::string(ContinentCode(row.group.Continent())); },
+     [](const TGroupRow& a, const TGroupRow& b) {
+         return Compare(ContinentIndex(a.group.Continent()), ContinentIndex(b.group.Continent()));
+     }},
+    {"Status",
+     {},
+     "status",
+     "QSL needed",
+     false,
+     [](const TGroupRow& row, TCellForm form) { return StatusText(row.group.Status(), form); },
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.Status(), b.group.Status()); }},
+    {"QSOs",
+     {},
+     "qsos",
+     "QSOs",
+     true,
+     [](const TGroupRow& row, TCellForm) { return std::to_string(row.group.qsos); },
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.qsos, b.group.qsos); }},
+    {"Call",
+     {},
+     "call",
+     "WW9WWW/P",
+     false,
+     [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.call.View()); }); },
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().call.View(), b.Claim().call.View()); }},
+    {"Date",
+     {},
+     "qso_date",
+     "2026-12-31",
+     false,
+     [](const TGroupRow& row, TCellForm form) {
+         return OfClaim(row, [form](const TQso& q) { return Date(q.date.View(), form); });
+     },
+     [](const TGroupRow& a, const TGroupRow& b) {
+         return Compare(std::tuple(a.Claim().date.View(), a.Claim().time.View()),
+                        std::tuple(b.Claim().date.View(), b.Claim().time.View()));
+     }},
+    {"Time", "Time (UTC)", "time_on", "Time (UTC)", false,
+     [](const TGroupRow& row, TCellForm form) {
+         return OfClaim(row, [form](const TQso& q) { return Time(q.time.View(), form); });
+     },
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().time.View(), b.Claim().time.View()); }},
+    {"Band",
+     {},
+     "band",
+     "1.25cm",
+     false,
+     [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.band.View()); }); },
+     [](const TGroupRow& a, const TGroupRow& b) {
+         return Compare(BandOrder(a.Claim().band.View()), BandOrder(b.Claim().band.View()));
+     }},
+    {"Mode",
+     {},
+     "mode",
+     "MFSK16",
+     false,
+     [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.mode.View()); }); },
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().mode.View(), b.Claim().mode.View()); }},
+    {"Confirmed by",
+     {},
+     "confirmed_by",
+     "card 2019-06-01, LoTW",
+     false,
+     [](const TGroupRow& row, TCellForm form) {
+         return OfClaim(row, [form](const TQso& q) { return ConfirmedBy(q, form); });
+     },
+     [](const TGroupRow& a, const TGroupRow& b) {
+         return Compare(std::tuple(ClaimRank(a.Claim().confirmedBy), a.Claim().received),
+                        std::tuple(ClaimRank(b.Claim().confirmedBy), b.Claim().received));
+     }},
+};
+
+constexpr TColumn<TQsoRow> kQsoColumns[] = {
+    {"Claim",
+     {},
+     {},
+     "Claim",
+     false,
+     [](const TQsoRow& row, TCellForm) { return std::string(row.claim ? "claim" : ""); }},
+    {"Line", {}, {}, "1000000", true, [](const TQsoRow& row, TCellForm) { return std::to_string(row.qso.line); }},
+    {"Call", {}, {}, "WW9WWW/P", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.call.View()); }},
+    {"Date",
+     {},
+     {},
+     "2026-12-31",
+     false,
+     [](const TQsoRow& row, TCellForm form) { return Date(row.qso.date.View(), form); }},
+    {"Time",
+     "Time (UTC)",
+     {},
+     "Time (UTC)",
+     false,
+     [](const TQsoRow& row, TCellForm form) { return Time(row.qso.time.View(), form); }},
+    {"Band", {}, {}, "1.25cm", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.band.View()); }},
+    {"Mode", {}, {}, "MFSK16", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.mode.View()); }},
+    {"Station",
+     {},
+     {},
+     "WW9WWW/P",
+     false,
+     [](const TQsoRow& row, TCellForm) { return Shown(row.qso.stationCallsign.View()); }},
+    {"Confirmed by",
+     {},
+     {},
+     "card 2019-06-01, LoTW 2019-05-05",
+     false,
+     [](const TQsoRow& row, TCellForm form) { return ConfirmedBy(row.qso, form); }},
+};
+
+constexpr TColumn<TCheckEntry> kCheckColumns[] = {
+    {"Line", {}, "line", "1000000", true, [](const TCheckEntry& e, TCellForm) { return std::to_string(e.line); }},
+    {"Call", {}, "call", "WW9WWW/P", false, [](const TCheckEntry& e, TCellForm) { return Shown(e.call.View()); }},
+    {"Date",
+     {},
+     "qso_date",
+     "2026-12-31",
+     false,
+     [](const TCheckEntry& e, TCellForm form) { return Date(e.date.View(), form); }},
+    {"Field",
+     {},
+     "field",
+     "<IOTA:7:S>EU-0050",
+     false,
+     [](const TCheckEntry& e, TCellForm) { return Shown(e.field.View()); }},
+    {"Reason",
+     {},
+     "reason",
+     "record too long",
+     false,
+     [](const TCheckEntry& e, TCellForm) { return std::string(ProblemText(e.problem)); }},
+    {"Counted",
+     {},
+     "counted",
+     "Counted",
+     false,
+     [](const TCheckEntry& e, TCellForm) { return std::string(e.counted ? "yes" : "no"); }},
+    {"Probable",
+     {},
+     "probable",
+     "Probable",
+     false,
+     [](const TCheckEntry& e, TCellForm) { return std::string(e.probable.View()); }},
+};
+
+}  // namespace
+
+const TQso& TGroupRow::Claim() const noexcept
+{
+    static const TQso kNoClaim;
+    return group.confirmed ? groups.Claim(group) : kNoClaim;
+}
+
+std::span<const TColumn<TGroupRow>> GroupColumns() noexcept
+{
+    return kGroupColumns;
+}
+
+std::span<const TColumn<TQsoRow>> QsoColumns() noexcept
+{
+    return kQsoColumns;
+}
+
+std::span<const TColumn<TCheckEntry>> CheckColumns() noexcept
+{
+    return kCheckColumns;
+}
+
+}  // namespace quorel
