@@ -2,7 +2,7 @@
 // report of its groups.
 
 #include "chaser/ScanResults.h"
-#include "forms/CommandLine.h"
+#include "app/CommandLine.h"
 #include "forms/Windows.h"
 #include "platform/Console.h"
 #include "platform/qt/Application.h"

@@ -8,4 +8,12 @@ namespace quorel {
 // to, byte for byte. Elsewhere they already do.
 void WriteToCallersConsole();
 
+// How lines of text for reading end on the console and in its files: as the system's
+// text files' lines do.
+#ifdef _WIN32
+inline constexpr char kTextLineEnd[] = "\r\n";
+#else
+inline constexpr char kTextLineEnd[] = "\n";
+#endif
+
 }  // namespace quorel

@@ -1,7 +1,7 @@
 #include "chaser/Report.h"
 #include "chaser/GroupQsos.h"
 #include "chaser/GroupTally.h"
-#include "chaser/ReportCommand.h"
+#include "app/ReportCommand.h"
 #include "platform/Exception.h"
 #include "platform/TextReader.h"
 #include "statistic/AdifScan.h"

@@ -2,7 +2,7 @@
 // must be what the engine found, count for count and entry for entry.
 
 #include "GuiFixture.h"
-#include "chaser/ReportCommand.h"
+#include "app/ReportCommand.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TallyItems.h"

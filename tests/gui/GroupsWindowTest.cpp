@@ -2,7 +2,7 @@
 // filters, sorting, a group's QSOs, the fields to check, its export and its settings.
 
 #include "GuiFixture.h"
-#include "chaser/ReportCommand.h"
+#include "app/ReportCommand.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The figures as `quorel --report --csv` gives them, read back into the model's shapes,
 // so that the engine and its report are checked against the model at once.
 
-#include "chaser/ReportCommand.h"
+#include "app/ReportCommand.h"
 #include "tests/support/NaiveChaser.h"
 
 #include <gtest/gtest.h>

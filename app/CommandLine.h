@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chaser/ReportCommand.h"
+#include "app/ReportCommand.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,8 +1,9 @@
-#include "chaser/ReportCommand.h"
+#include "app/ReportCommand.h"
 
 #include "chaser/GroupTally.h"
 #include "chaser/Report.h"
 #include "chaser/ReportCells.h"
+#include "platform/Console.h"
 #include "platform/Exception.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
@@ -26,9 +27,9 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
     else if (request.csv)
         WriteGroupsCsv(out, groups);
     else if (request.checkList)
-        WriteCheckList(out, groups, kReportLineEnd);
+        WriteCheckList(out, groups, kTextLineEnd);
     else
-        WriteReport(out, groups, request.log, KindsOf(request.kinds), kReportLineEnd);
+        WriteReport(out, groups, request.log, KindsOf(request.kinds), kTextLineEnd);
 }
 
 }  // namespace
@@ -43,18 +44,18 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
         if (!host.Failed())
             Write(request, groups, out);
     } catch (const Exception& e) {
-        err << e.what() << kReportLineEnd;
+        err << e.what() << kTextLineEnd;
         return 1;
     } catch (const std::bad_alloc&) {
-        err << "Out of memory" << kReportLineEnd;
+        err << "Out of memory" << kTextLineEnd;
         return 1;
     }
     if (host.Failed()) {
-        err << host.Error() << kReportLineEnd;
+        err << host.Error() << kTextLineEnd;
         return 1;
     }
     if (!out.flush()) {
-        err << "quorel: the report could not be written" << kReportLineEnd;
+        err << "quorel: the report could not be written" << kTextLineEnd;
         return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
-#include "forms/CommandLine.h"
-#include "forms/Version.h"
+#include "app/CommandLine.h"
+#include "app/Version.h"
+#include "platform/Console.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus)
         {{"--report", "/no/such/log.adi"},
          1,
          "",
-         std::string("Cannot open file /no/such/log.adi") + std::string(kReportLineEnd)},
+         std::string("Cannot open file /no/such/log.adi") + std::string(kTextLineEnd)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front());

@@ -1,0 +1,287 @@
+#include "app/CommandLine.h"
+
+#include "app/Version.h"
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace quorel {
+
+namespace {
+
+// Where an option may stand: on any command line, only with --report, or as one of the
+// options QApplication takes for itself (with one dash or two), which are passed over
+// until Qt has taken them out, so that anything else is refused before Qt looks for a
+// display.
+enum class TScope { Any, Report, Qt };
+// Whether it takes a value: none, the next argument or after "=", or only after "="
+// (qmljsdebugger).
+enum class TValue { None, Separate, Attached };
+
+struct TOption {
+    std::string_view name;  // "--report", "LOG" for the log itself; Qt's without dashes
+    std::string_view alias;
+    TScope scope = TScope::Any;
+    TValue value = TValue::None;
+    std::string_view valueName;  // in the help
+    std::string_view help;       // its lines; none for Qt's
+    // What it asks for; a problem, or nothing.
+    std::string (*apply)(TCommandLine& line, std::string_view value) = nullptr;
+};
+
+// "paper,lotw" and the like into the switches; false for an unknown or missing kind.
+bool ReadKinds(std::string_view list, TFixedQslFilter& kinds)
+{
+    kinds.paper = kinds.lotw = kinds.eqsl = false;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view kind = list.substr(start, comma - start);
+        if (kind == "paper")
+            kinds.paper = true;
+        else if (kind == "lotw")
+            kinds.lotw = true;
+        else if (kind == "eqsl")
+            kinds.eqsl = true;
+        else
+            return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
+std::string Nothing(TCommandLine&, std::string_view)
+{
+    return {};
+}
+
+constexpr TOption QtOption(std::string_view name, TValue value)
+{
+    TOption option;
+    option.name = name;
+    option.scope = TScope::Qt;
+    option.value = value;
+    return option;
+}
+
+const TOption kOptions[] = {
+    {"LOG",
+     {},
+     TScope::Any,
+     TValue::None,
+     {},
+     "the log to count: it takes the place of the remembered one\nand its scan starts at once",
+     nullptr},
+    {"--report",
+     {},
+     TScope::Any,
+     TValue::None,
+     {},
+     "write the log's IOTA groups on standard output, without\nwindows: worked, confirmed, credited and QSL needed "
+     "per\n"
+     "continent, each group with the QSO to claim, and the IOTA\nfields to check",
+     Nothing},
+    {"--kinds",
+     {},
+     TScope::Report,
+     TValue::Separate,
+     "KINDS",
+     "the confirmations that count, comma-separated from paper,\nlotw and eqsl (default: paper,lotw)",
+     [](TCommandLine& line, std::string_view kinds) {
+         return ReadKinds(kinds, line.report.kinds)
+                    ? std::string()
+                    : "--kinds takes paper, lotw and eqsl, comma-separated, not '" + std::string(kinds) + "'";
+     }},
+    {"--csv",
+     {},
+     TScope::Report,
+     TValue::None,
+     {},
+     "the groups as CSV",
+     [](TCommandLine& line, std::string_view) {
+         line.report.csv = true;
+         return std::string();
+     }},
+    {"--check",
+     {},
+     TScope::Report,
+     TValue::None,
+     {},
+     "the IOTA fields to check alone (as CSV with --csv)",
+     [](TCommandLine& line, std::string_view) {
+         line.report.checkList = true;
+         return std::string();
+     }},
+    {"--help",
+     "-h",
+     TScope::Any,
+     TValue::None,
+     {},
+     "show this text and exit",
+     [](TCommandLine& line, std::string_view) {
+         line.action = TCommandLine::TAction::Help;
+         return std::string();
+     }},
+    {"--version",
+     {},
+     TScope::Any,
+     TValue::None,
+     {},
+     "show the version and exit",
+     [](TCommandLine& line, std::string_view) {
+         line.action = TCommandLine::TAction::Version;
+         return std::string();
+     }},
+    QtOption("platform", TValue::Separate),
+    QtOption("platformpluginpath", TValue::Separate),
+    QtOption("platformtheme", TValue::Separate),
+    QtOption("plugin", TValue::Separate),
+    QtOption("qwindowgeometry", TValue::Separate),
+    QtOption("qwindowicon", TValue::Separate),
+    QtOption("qwindowtitle", TValue::Separate),
+    QtOption("session", TValue::Separate),
+    QtOption("display", TValue::Separate),
+    QtOption("geometry", TValue::Separate),
+    QtOption("style", TValue::Separate),
+    QtOption("stylesheet", TValue::Separate),
+    QtOption("name", TValue::Separate),
+    QtOption("title", TValue::Separate),
+    QtOption("qmljsdebugger", TValue::Attached),
+    QtOption("reverse", TValue::None),
+    QtOption("widgetcount", TValue::None),
+    QtOption("nograb", TValue::None),
+    QtOption("dograb", TValue::None),
+    QtOption("sync", TValue::None),
+};
+
+// The option an argument names, and the value it carries after "=", if any.
+struct TFound {
+    const TOption* option = nullptr;
+    std::optional<std::string_view> value;
+};
+
+TFound Find(std::string_view argument)
+{
+    for (const TOption& option : kOptions) {
+        std::string_view name = argument;
+        if (option.scope == TScope::Qt)
+            name.remove_prefix(name.starts_with("--") ? 2 : 1);
+        const std::size_t equals = option.value == TValue::None ? std::string_view::npos : name.find('=');
+        const std::string_view bare = name.substr(0, equals);
+        if (bare == option.name || (!option.alias.empty() && bare == option.alias))
+            return {&option, equals == std::string_view::npos ? std::nullopt : std::optional(name.substr(equals + 1))};
+    }
+    return {};
+}
+
+TCommandLine Refuse(std::string problem)
+{
+    TCommandLine line;
+    line.action = TCommandLine::TAction::Refuse;
+    line.problem = std::move(problem);
+    return line;
+}
+
+bool AsksForReport(std::span<char*> arguments)
+{
+    for (const std::string_view argument : arguments) {
+        if (argument == "--")
+            return false;
+        if (argument == "--report")
+            return true;
+    }
+    return false;
+}
+
+// "  --kinds KINDS  the confirmations ...", its lines below each other.
+std::string HelpText()
+{
+    std::string usage = "Usage: quorel [LOG]\n       quorel --report";
+    std::string lines;
+    for (const TOption& option : kOptions) {
+        if (option.scope == TScope::Report)
+            usage += " [" + std::string(option.name) + (option.valueName.empty() ? "" : " ") +
+                     std::string(option.valueName) + "]";
+        if (option.help.empty())
+            continue;
+        std::string head = "  " + std::string(option.name);
+        if (!option.valueName.empty())
+            head += " " + std::string(option.valueName);
+        head.resize(std::max<std::size_t>(head.size() + 2, 17), ' ');
+        std::string_view help = option.help;
+        for (std::size_t at = 0; at <= help.size();) {
+            const std::size_t end = std::min(help.find('\n', at), help.size());
+            lines += (at == 0 ? head : std::string(17, ' ')) + std::string(help.substr(at, end - at)) + "\n";
+            at = end + 1;
+        }
+    }
+    return usage + " LOG\nShows the IOTA references confirmed in an ADIF log, per continent.\n\n" + lines;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken)
+{
+    const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0)));
+    // A command line with --report is read whole at once: it never gets to Qt.
+    const bool report = AsksForReport(arguments);
+    TCommandLine line;
+    line.action = report ? TCommandLine::TAction::Report : TCommandLine::TAction::Run;
+    std::string& log = report ? line.report.log : line.log;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+            if (!log.empty())
+                return Refuse(report ? "only one log can be reported on" : "only one log can be opened");
+            log = argument;
+            continue;
+        }
+        const TFound found = Find(argument);
+        const TOption* option = found.option;
+        if (!option || (option->scope == TScope::Qt ? report || qtOptionsTaken : !option->apply) ||
+            (option->value == TValue::Attached && !found.value))
+            return Refuse("unknown option '" + std::string(argument) + "'");
+        if (option->scope == TScope::Report && !report)
+            return Refuse(std::string(option->name) + " is an option of --report");
+        std::string_view value = found.value.value_or(std::string_view());
+        if (option->value == TValue::Separate && !found.value) {
+            if (i + 1 == arguments.size())
+                return Refuse(option->scope == TScope::Qt
+                                  ? "unknown option '" + std::string(argument) + "'"
+                                  : std::string(option->name) + " needs " + std::string(option->valueName));
+            value = arguments[++i];
+        }
+        if (option->scope == TScope::Qt)
+            continue;  // Qt's own, and its value: Qt takes them out
+        if (std::string problem = option->apply(line, value); !problem.empty())
+            return Refuse(std::move(problem));
+        if (line.action == TCommandLine::TAction::Help || line.action == TCommandLine::TAction::Version)
+            return {line.action, {}, {}, {}};
+    }
+    if (report && log.empty())
+        return Refuse("--report needs a log");
+    return line;
+}
+
+int AnswerCommandLine(const TCommandLine& line, std::ostream& out, std::ostream& err)
+{
+    switch (line.action) {
+    case TCommandLine::TAction::Help: out << HelpText(); return 0;
+    case TCommandLine::TAction::Version: out << "Quorel " << kVersion << "\n"; return 0;
+    case TCommandLine::TAction::Report: return RunReport(line.report, out, err);
+    case TCommandLine::TAction::Refuse:
+        err << "quorel: " << line.problem << "\nTry 'quorel --help' for more information.\n";
+        return 2;
+    case TCommandLine::TAction::Run: break;
+    }
+    return 0;
+}
+
+}  // namespace quorel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "statistic/QslFilter.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace quorel {
+
+// What `quorel --report` was asked for.
+struct TReportRequest {
+    std::string log;
+    TFixedQslFilter kinds;
+    bool csv = false;
+    bool checkList = false;  // the IOTA fields to check alone
+};
+
+// Scans the log and writes the report on `out`: lines for reading, and its messages, end
+// as the system's text files' lines do (kTextLineEnd); CSV lines in CR LF everywhere. A log that cannot be read gets
+// the main window's text on `err`. Returns the exit status: 0, or 1 when the log could not be read or the report not
+// written.
+int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace quorel
