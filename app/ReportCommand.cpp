@@ -5,6 +5,7 @@
 #include "chaser/ReportCells.h"
 #include "platform/Console.h"
 #include "platform/Exception.h"
+#include "platform/TextSink.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
 
@@ -16,8 +17,9 @@ namespace quorel {
 namespace {
 
 // The report, once the scan has read the log whole.
-void Write(const TReportRequest& request, const TGroupTally& groups, std::ostream& out)
+void Write(const TReportRequest& request, const TGroupTally& groups, std::ostream& stream)
 {
+    TStreamSink out(stream);
     // A CSV is for a program, which wants every row: past the tally's limit, the log is
     // read again. The text for reading says how many it leaves out instead.
     if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)

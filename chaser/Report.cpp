@@ -15,11 +15,17 @@ using TRow = std::vector<std::string>;
 
 constexpr std::string_view kCsvEnd = "\r\n";
 
+void WriteLine(TTextSink& out, std::string_view line, std::string_view eol)
+{
+    out.Write(line);
+    out.Write(eol);
+}
+
 // Columns padded to their widest cell, numbers to the right; the last column unpadded.
 // Rows are made twice, once for the widths and once to be written, rather than kept: a
 // log of junk may have hundreds of thousands of groups.
 template <class MakeRow>
-void WriteTable(std::ostream& out, std::size_t rows, MakeRow&& makeRow, const std::vector<bool>& rightAligned,
+void WriteTable(TTextSink& out, std::size_t rows, MakeRow&& makeRow, const std::vector<bool>& rightAligned,
                 std::string_view eol)
 {
     std::vector<std::size_t> widths(rightAligned.size(), 0);
@@ -43,13 +49,13 @@ void WriteTable(std::ostream& out, std::size_t rows, MakeRow&& makeRow, const st
                 line.append(padding, ' ');
         }
         line.erase(line.find_last_not_of(' ') + 1);
-        out << line << eol;
+        WriteLine(out, line, eol);
     }
 }
 
 // A table of the chaser's columns, its header first.
 template <class Row, class RowAt>
-void WriteColumns(std::ostream& out, std::span<const TColumn<Row>> columns, std::size_t rows, RowAt&& rowAt,
+void WriteColumns(TTextSink& out, std::span<const TColumn<Row>> columns, std::size_t rows, RowAt&& rowAt,
                   std::string_view eol)
 {
     std::vector<bool> rightAligned;
@@ -84,19 +90,20 @@ std::string CsvField(std::string_view value)
     return quoted + "\"";
 }
 
-void WriteCsvRow(std::ostream& out, const TRow& row)
+void WriteCsvRow(TTextSink& out, const TRow& row)
 {
+    std::string line;
     for (std::size_t c = 0; c < row.size(); ++c)
-        out << (c > 0 ? "," : "") << CsvField(row[c]);
-    out << kCsvEnd;
+        line += (c > 0 ? "," : "") + CsvField(row[c]);
+    out.Write(line += kCsvEnd);
 }
 
 }  // namespace
 
-void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view log, unsigned kinds,
-                 std::string_view eol)
+void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds, std::string_view eol)
 {
-    out << "IOTA groups of " << Shown(log) << ", confirmed by " << KindsText(kinds) << eol << eol;
+    WriteLine(out, "IOTA groups of " + Shown(log) + ", confirmed by " + KindsText(kinds), eol);
+    out.Write(eol);
     const TRow countsHeader{"Continent", "Worked", "Confirmed", "Credited", "QSL needed"};
     WriteTable(
         out, AllContinents.size() + 2,
@@ -108,11 +115,11 @@ void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view 
             return CountsRow("Total", groups.Total());
         },
         {false, true, true, true, true}, eol);
-    out << eol;
+    out.Write(eol);
 
     const std::vector<const TGroup*> sorted = groups.Sorted();
     if (sorted.empty())
-        out << "No IOTA group worked." << eol;
+        WriteLine(out, "No IOTA group worked.", eol);
     else
         WriteColumns(
             out, GroupColumns(), sorted.size(),
@@ -120,30 +127,30 @@ void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view 
                 return TGroupRow{groups, *sorted[r]};
             },
             eol);
-    out << eol;
+    out.Write(eol);
     WriteCheckList(out, groups, eol);
 }
 
-void WriteCheckList(std::ostream& out, const TGroupTally& groups, std::string_view eol)
+void WriteCheckList(TTextSink& out, const TGroupTally& groups, std::string_view eol)
 {
     if (groups.CheckList().empty()) {
-        out << "IOTA fields to check: none." << eol;
+        WriteLine(out, "IOTA fields to check: none.", eol);
         return;
     }
-    out << "IOTA fields to check" << eol;
+    WriteLine(out, "IOTA fields to check", eol);
     WriteColumns(
         out, CheckColumns(), groups.CheckList().size(),
         [&](std::size_t r) -> const TCheckEntry& { return groups.CheckList()[r]; }, eol);
     if (groups.CheckListLeftOut() > 0)
-        out << "... and " << groups.CheckListLeftOut() << " more, not listed." << eol;
+        WriteLine(out, "... and " + std::to_string(groups.CheckListLeftOut()) + " more, not listed.", eol);
 }
 
-void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups)
+void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups)
 {
     WriteGroupsCsv(out, groups, groups.Sorted());
 }
 
-void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows)
+void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows)
 {
     WriteCsvRow(out, Headers(GroupColumns(), TCellForm::Csv));
     for (const TGroup* group : rows)
@@ -154,7 +161,7 @@ namespace {
 
 class TCheckCsvWriter final : public TRecordSink {
 public:
-    explicit TCheckCsvWriter(std::ostream& out) : out_(out) {}
+    explicit TCheckCsvWriter(TTextSink& out) : out_(out) {}
 
     void RecordScanned(const TScannedRecord& record) override
     {
@@ -164,19 +171,19 @@ public:
     }
 
 private:
-    std::ostream& out_;
+    TTextSink& out_;
 };
 
 }  // namespace
 
-void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups)
+void WriteCheckListCsv(TTextSink& out, const TGroupTally& groups)
 {
     WriteCsvRow(out, Headers(CheckColumns(), TCellForm::Csv));
     for (const TCheckEntry& entry : groups.CheckList())
         WriteCsvRow(out, Cells(CheckColumns(), entry, TCellForm::Csv));
 }
 
-void WriteCheckListCsv(std::ostream& out, const std::string& log, const TQslFilter& kinds)
+void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslFilter& kinds)
 {
     WriteCsvRow(out, Headers(CheckColumns(), TCellForm::Csv));
     TCheckCsvWriter writer(out);

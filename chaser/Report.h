@@ -1,9 +1,9 @@
 #pragma once
 
 #include "chaser/GroupTally.h"
+#include "platform/TextSink.h"
 #include "statistic/QslFilter.h"
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,19 +13,18 @@ namespace quorel {
 // The chaser's report for reading: a table per continent and in total, a line per group
 // with its claim QSO, and the IOTA fields to check. `kinds` are the switched-on kinds of
 // confirmation (TConfirmation bits); `eol` ends each line.
-void WriteReport(std::ostream& out, const TGroupTally& groups, std::string_view log, unsigned kinds,
-                 std::string_view eol);
+void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds, std::string_view eol);
 // The IOTA fields to check alone, for reading.
-void WriteCheckList(std::ostream& out, const TGroupTally& groups, std::string_view eol);
+void WriteCheckList(TTextSink& out, const TGroupTally& groups, std::string_view eol);
 
 // The groups, and the IOTA fields to check, as CSV (RFC 4180: a header row, fields
 // quoted where they must be, CR LF after each row).
-void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups);
+void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups);
 // Only the groups given, in that order (what the Groups window shows).
-void WriteGroupsCsv(std::ostream& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows);
-void WriteCheckListCsv(std::ostream& out, const TGroupTally& groups);
+void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows);
+void WriteCheckListCsv(TTextSink& out, const TGroupTally& groups);
 // Every IOTA field to check of a log, past the tally's CheckListLimit too: the log is read
 // again and each row written as it is found, so memory stays bounded.
-void WriteCheckListCsv(std::ostream& out, const std::string& log, const TQslFilter& kinds);
+void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslFilter& kinds);
 
 }  // namespace quorel

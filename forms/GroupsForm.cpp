@@ -16,8 +16,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include <sstream>
-
 namespace quorel {
 
 namespace {
@@ -411,13 +409,11 @@ void TGroupsForm::ExportClick()
     SaveWithChooser(Application(), SaveDialog,
                     {suggested, QStringLiteral("CSV files|*.CSV|All files|*.*"), QStringLiteral(".csv"),
                      [this, groupsTab](const std::filesystem::path& file) {
-                         std::ostringstream csv;
-                         if (groupsTab)
-                             WriteGroupsCsv(csv, groups_, filter_->Shown());
-                         else
-                             WriteCheckListCsv(csv, groups_);
                          TTextWriter writer(file);
-                         writer.Write(csv.view());
+                         if (groupsTab)
+                             WriteGroupsCsv(writer, groups_, filter_->Shown());
+                         else
+                             WriteCheckListCsv(writer, groups_);
                          writer.Commit();
                      }});
 }

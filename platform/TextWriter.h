@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextSink.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -12,14 +14,14 @@ namespace quorel {
 // renames over the target. Without Commit, or when it fails, the temporary file is
 // removed and the target is untouched. A target that is a symbolic link stays one: the
 // file it leads to is replaced. Failures throw EInOutError.
-class TTextWriter {
+class TTextWriter final : public TTextSink {
 public:
     explicit TTextWriter(const std::filesystem::path& target);
     ~TTextWriter();
     TTextWriter(const TTextWriter&) = delete;
     TTextWriter& operator=(const TTextWriter&) = delete;
 
-    void Write(std::string_view text);
+    void Write(std::string_view text) override;
     void Commit();
 
 private:

@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-using TSink = std::function<void(std::string_view)>;
-
 // Splits a file's bytes into lines, each with the terminator that followed it, so that
 // lines we do not change are written back byte for byte. Memory stays bounded whatever
 // the file holds: a line's text is kept up to TextKept bytes (more than any name or path
@@ -35,7 +33,7 @@ public:
 
     // Moves to the next line; false when there is none. `copy`, when given, receives all
     // of the line's bytes and its terminator.
-    bool Next(const TSink* copy = nullptr)
+    bool Next(TTextSink* copy = nullptr)
     {
         Start();
         text_.clear();
@@ -49,7 +47,7 @@ public:
             const std::string_view piece(from, static_cast<std::size_t>(hit - from));
             text_.append(piece.substr(0, TextKept - text_.size()));
             if (copy)
-                (*copy)(piece);
+                copy->Write(piece);
             pos_ = static_cast<std::size_t>(hit - buffer_.get());
             if (hit == to)
                 continue;
@@ -61,7 +59,7 @@ public:
             else
                 ending_ = "\r";
             if (copy)
-                (*copy)(ending_);
+                copy->Write(ending_);
             return true;
         }
     }
@@ -200,7 +198,7 @@ TPlace Find(TLineSplitter& lines, std::string_view section, std::string_view key
 
 // The file's lines with one entry set: every other byte stays as it was.
 void WriteWithEntry(const std::function<std::unique_ptr<TByteSource>()>& open, std::string_view section,
-                    std::string_view key, std::string_view value, const TSink& out)
+                    std::string_view key, std::string_view value, TTextSink& out)
 {
     TPlace place;
     {
@@ -212,34 +210,34 @@ void WriteWithEntry(const std::function<std::unique_ptr<TByteSource>()>& open, s
 
     const auto source = open();
     TLineSplitter lines(*source);
-    out(lines.Mark());
+    out.Write(lines.Mark());
     for (std::size_t i = 0;; ++i) {
         const bool replaced = place.key == i;
         if (!lines.Next(replaced ? nullptr : &out))
             break;
         if (replaced) {
-            out(entry);
-            out(lines.Ending());
+            out.Write(entry);
+            out.Write(lines.Ending());
         } else if (!place.key && place.section && i == place.lastOfSection) {
             // The entry follows the section's last line, as that line ends; a last line of
             // the file without an ending gets the file's.
             const bool ended = !lines.Ending().empty();
             if (!ended)
-                out(place.newline);
-            out(entry);
-            out(ended ? lines.Ending() : place.newline);
+                out.Write(place.newline);
+            out.Write(entry);
+            out.Write(ended ? lines.Ending() : place.newline);
         }
     }
     if (!place.section) {
         if (place.lines > 0) {
-            out(place.newline);  // a blank line before the new section
+            out.Write(place.newline);  // a blank line before the new section
             if (!place.lastLineEnded)
-                out(place.newline);
+                out.Write(place.newline);
         }
-        out("[" + std::string(section) + "]");
-        out(place.newline);
-        out(entry);
-        out(place.newline);
+        out.Write("[" + std::string(section) + "]");
+        out.Write(place.newline);
+        out.Write(entry);
+        out.Write(place.newline);
     }
 }
 
@@ -280,8 +278,8 @@ std::string ProfileTextWithValue(std::string_view text, std::string_view section
                                  std::string_view value)
 {
     std::string result;
-    WriteWithEntry([text] { return std::make_unique<TMemoryByteSource>(text); }, section, key, value,
-                   [&result](std::string_view bytes) { result += bytes; });
+    TStringSink sink(result);
+    WriteWithEntry([text] { return std::make_unique<TMemoryByteSource>(text); }, section, key, value, sink);
     return result;
 }
 
@@ -332,21 +330,20 @@ int WriteProfileValue(std::string_view section, std::string_view key, std::strin
         };
 
         TTextWriter writer(target);
-        const auto toFile = [&writer](std::string_view bytes) { writer.Write(bytes); };
         // The file stays in its 8-bit text, byte for byte, while that holds the value;
         // otherwise it becomes UTF-16, which Windows' own profile functions read as well.
         const auto eightBit = ProgramToSettingsText(value);
         if (utf16) {
-            TUtf16TextSink sink(toFile);
-            WriteWithEntry(open, section, key, value, [&sink](std::string_view text) { sink.Write(text); });
+            TUtf16TextSink sink(writer);
+            WriteWithEntry(open, section, key, value, sink);
             sink.Finish();
         } else if (eightBit) {
-            WriteWithEntry(open, section, key, *eightBit, toFile);
+            WriteWithEntry(open, section, key, *eightBit, writer);
         } else {
             // Once in a file's life, when a path first needs more than the code page: the
             // old text is converted whole.
             const std::string old = exists ? SettingsToProgramText(ReadWholeFile(target)) : std::string();
-            TUtf16TextSink sink(toFile);
+            TUtf16TextSink sink(writer);
             sink.Write(ProfileTextWithValue(old, section, key, value));
             sink.Finish();
         }

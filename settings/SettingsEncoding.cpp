@@ -167,9 +167,9 @@ void TUtf16TextSource::Decode()
     taken_ = 0;
 }
 
-TUtf16TextSink::TUtf16TextSink(TOut out) : out_(std::move(out))
+TUtf16TextSink::TUtf16TextSink(TTextSink& out) : out_(out)
 {
-    out_(kUtf16Mark);
+    out_.Write(kUtf16Mark);
 }
 
 void TUtf16TextSink::Write(std::string_view utf8)
@@ -190,12 +190,12 @@ void TUtf16TextSink::Write(std::string_view utf8)
     }
     carry_ = text.substr(whole);
     text.resize(whole);
-    out_(ToUtf16Bytes(text));
+    out_.Write(ToUtf16Bytes(text));
 }
 
 void TUtf16TextSink::Finish()
 {
-    out_(ToUtf16Bytes(carry_));
+    out_.Write(ToUtf16Bytes(carry_));
     carry_.clear();
 }
 

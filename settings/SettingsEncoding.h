@@ -6,6 +6,7 @@
 // with its byte order mark.
 
 #include "platform/ByteSource.h"
+#include "platform/TextSink.h"
 
 #include <cstddef>
 #include <functional>
@@ -41,16 +42,15 @@ private:
 // UTF-8 written as a UTF-16 little-endian file: the byte order mark first, then each
 // piece as it comes. A character cut between two pieces waits for its rest; bytes that
 // are not UTF-8 become U+FFFD.
-class TUtf16TextSink {
+class TUtf16TextSink final : public TTextSink {
 public:
-    using TOut = std::function<void(std::string_view)>;
-    explicit TUtf16TextSink(TOut out);
-    void Write(std::string_view utf8);
+    explicit TUtf16TextSink(TTextSink& out);
+    void Write(std::string_view utf8) override;
     // What still waits for its rest is no whole character: U+FFFD.
     void Finish();
 
 private:
-    TOut out_;
+    TTextSink& out_;
     std::string carry_;
 };
 

@@ -1,7 +1,7 @@
 #include "chaser/Report.h"
+#include "app/ReportCommand.h"
 #include "chaser/GroupQsos.h"
 #include "chaser/GroupTally.h"
-#include "app/ReportCommand.h"
 #include "platform/Exception.h"
 #include "platform/TextReader.h"
 #include "statistic/AdifScan.h"
@@ -134,9 +134,10 @@ TEST(Report, FiguresStayBoundedOnHostileLogs)
     ScanAdifText(reader, TFixedQslFilter{}, tally, none, &groups);
     EXPECT_EQ(groups.CheckList().size(), TGroupTally::CheckListLimit);
     EXPECT_EQ(groups.CheckListLeftOut(), 6u);  // the long record's entry too
-    std::ostringstream text;
-    WriteCheckList(text, groups, "\n");
-    EXPECT_NE(text.str().find("\n... and 6 more, not listed.\n"), std::string::npos);
+    std::string text;
+    TStringSink sink(text);
+    WriteCheckList(sink, groups, "\n");
+    EXPECT_NE(text.find("\n... and 6 more, not listed.\n"), std::string::npos);
 
     const TGroup* group = groups.Find("OC-001");
     ASSERT_NE(group, nullptr);

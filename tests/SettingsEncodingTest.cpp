@@ -39,7 +39,8 @@ std::string ReadUtf16(const std::string& file, std::size_t step)
 std::string WriteUtf16(std::string_view text, std::size_t step)
 {
     std::string file;
-    TUtf16TextSink sink([&file](std::string_view bytes) { file += bytes; });
+    TStringSink toFile(file);
+    TUtf16TextSink sink(toFile);
     for (std::size_t at = 0; at < text.size(); at += step)
         sink.Write(text.substr(at, step));
     sink.Finish();
