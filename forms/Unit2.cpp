@@ -84,6 +84,7 @@ void TForm2::CreateControls()
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setTabKeyNavigation(false);  // Tab goes on to the next control; arrows move within
         list->setAccessibleName(name);
         // A reference chosen by a double-click, or by Enter, opens its group.
         const auto chosen = [this, list] { Application().Guard([&] { ReferenceChosen(list->currentIndex()); }); };

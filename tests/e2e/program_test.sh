@@ -90,6 +90,21 @@ expect_bytes() { # file, then the expected lines, each ending in CR LF
 expect_icon() {
   xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "window $1 has no 32 x 32 icon"
 }
+# A box of that title comes up, takes Enter (its default button) and goes.
+answer_box() { # title
+  local box
+  box=$(x11_wait_window "$1")
+  x11_keys "$box" Return
+  x11_wait_hidden "$box"
+}
+# The save chooser comes up and takes a name in the folder it suggests.
+save_as() { # name
+  local chooser
+  chooser=$(x11_wait_window "Save As")
+  x11_keys "$chooser" ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+}
 
 # --- First run: Start, Details, Save to file, listing Exit, Info, Exit.
 "${emulator[@]}" "$run" &
@@ -104,39 +119,27 @@ if [ ${#emulator[@]} -gt 0 ]; then
   (((functions & 2) == 0)) || fail "the main window has a sizing border (Motif functions $functions)"
 fi
 x11_keys "$main" Return # Start has the focus
-ready=$(x11_wait_window Information)
-x11_keys "$ready" Return # "IOTA statistic is ready!"
-x11_wait_hidden "$ready"
+answer_box Information # "IOTA statistic is ready!"
 x11_keys "$main" Return # Details now has the focus
 listing=$(x11_wait_window "IOTA listing")
 expect_icon "$listing"
-x11_keys "$listing" shift+Tab Return # Groups..., the last in the tab order
+# Tab goes from control to control, filled lists too: the six other lists, Exit, then
+# Save to file.
+x11_keys "$listing" Tab Tab Tab Tab Tab Tab Tab Tab Return
+save_as report # in the log's folder, which the chooser opens
+answer_box Information # "All data saved!"
+x11_keys "$listing" Tab Return # Groups..., after Save to file
 groups=$(x11_wait_window "IOTA groups")
 expect_icon "$groups"
 x11_keys "$groups" Tab Tab Return # Export..., after the groups (which have the focus) and their QSOs
-chooser=$(x11_wait_window "Save As")
-x11_keys "$chooser" ctrl+a
-xdotool type --delay 20 groups # "first-groups.csv" is suggested beside the log
-xdotool key Return
-saved=$(x11_wait_window Information)
-x11_keys "$saved" Return # "All data saved!"
-x11_wait_hidden "$saved"
+save_as groups # "first-groups.csv" is suggested beside the log
+answer_box Information # "All data saved!"
 x11_keys "$groups" Escape
 x11_wait_hidden "$groups"
-x11_keys "$listing" shift+Tab Return # Save to file, before Groups...
-chooser=$(x11_wait_window "Save As")
-x11_keys "$chooser" ctrl+a
-xdotool type --delay 20 report # in the log's folder, which the chooser opens
-xdotool key Return
-saved=$(x11_wait_window Information)
-x11_keys "$saved" Return # "All data saved!"
-x11_wait_hidden "$saved"
-x11_keys "$listing" shift+Tab Return # Exit, before Save to file: hides the listing
+x11_keys "$listing" shift+Tab shift+Tab Return # Exit, before Save to file: hides the listing
 x11_wait_hidden "$listing"
 x11_keys "$main" Tab Return # Info
-about=$(x11_wait_window "About QUOREL...")
-x11_keys "$about" Return
-x11_wait_hidden "$about"
+answer_box "About QUOREL..."
 x11_keys "$main" Tab Return # Exit
 x11_wait_exit "$pid" || fail "the first run did not end cleanly"
 
@@ -168,21 +171,13 @@ else
   x11_wait_hidden "$chooser"
   x11_keys "$main" shift+Tab Return # Start
 fi
-ready=$(x11_wait_window Information)
-x11_keys "$ready" Return
-x11_wait_hidden "$ready"
+answer_box Information
 x11_keys "$main" Return # Details
 listing=$(x11_wait_window "IOTA listing")
 x11_keys "$listing" shift+Tab shift+Tab Return # Save to file
-chooser=$(x11_wait_window "Save As")
-x11_keys "$chooser" ctrl+a
-xdotool type --delay 20 report # in the log's folder, which the chooser opens
-xdotool key Return
-question=$(x11_wait_window Warning)
-x11_keys "$question" Return # Yes, the default
-saved=$(x11_wait_window Information)
-x11_keys "$saved" Return
-x11_wait_hidden "$saved"
+save_as report
+answer_box Warning # Yes, the default, replaces it
+answer_box Information
 # A double-click on SA-010, South America's only reference, opens the Groups window.
 x11_double_click "$listing" 300 230
 groups=$(x11_wait_window "IOTA groups")
@@ -204,9 +199,7 @@ crlf "[Files]" "Source=$(native_path "$work/logs/broken.adi")" >"$settings"
 pid=$!
 main=$(x11_wait_window Quorel)
 x11_keys "$main" Return
-error=$(x11_wait_window Error)
-x11_keys "$error" Return # "<EOH> not found - no valid ADIF file!"
-x11_wait_hidden "$error"
+answer_box Error # "<EOH> not found - no valid ADIF file!"
 x11_keys "$main" alt+F4 # the window manager's keyboard close
 x11_wait_exit "$pid" || fail "the third run did not end cleanly"
 expect_bytes "$settings" "[Files]" "source=$(native_path "$work/logs/broken.adi")"
@@ -214,9 +207,7 @@ expect_bytes "$settings" "[Files]" "source=$(native_path "$work/logs/broken.adi"
 # --- Fourth run: a log named on the command line is scanned at once and remembered.
 "${emulator[@]}" "$run" "$(native_path "$work/logs/second.adi")" &
 pid=$!
-ready=$(x11_wait_window Information)
-x11_keys "$ready" Return # "IOTA statistic is ready!", without a key pressed before
-x11_wait_hidden "$ready"
+answer_box Information # "IOTA statistic is ready!", without a key pressed before
 main=$(x11_windows Quorel)
 x11_keys "$main" alt+F4
 x11_wait_exit "$pid" || fail "the fourth run did not end cleanly"
