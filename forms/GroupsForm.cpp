@@ -9,9 +9,11 @@
 #include "settings/Settings.h"
 
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -214,7 +216,7 @@ void TGroupsForm::ReadSettings()
 {
     const TGroupsWindowSettings settings = ReadGroupsWindowSettings(Application().ExeName());
     if (settings.width > 0)
-        resize(settings.width, settings.height);
+        resize(WithinScreen({settings.width, settings.height}));
     SetColumnWidths(*GroupTable, settings.groupColumns);
     SetColumnWidths(*QsoTable, settings.qsoColumns);
     SetColumnWidths(*CheckTable, settings.checkColumns);
@@ -228,8 +230,18 @@ void TGroupsForm::WriteSettings()
                                                         ColumnWidths(*QsoTable), ColumnWidths(*CheckTable)});
 }
 
+// A size kept from a larger screen, or written by hand, would make a window that reaches
+// past this one's edges, or one so large that drawing it takes seconds.
+QSize TGroupsForm::WithinScreen(QSize size) const
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shownOn ? size.boundedTo(shownOn->availableGeometry().size()) : size;
+}
+
 void TGroupsForm::showEvent(QShowEvent* event)
 {
+    if (const QSize within = WithinScreen(size()); within != size())
+        resize(within);
     shownOnce_ = true;
     TForm::showEvent(event);
 }

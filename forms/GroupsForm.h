@@ -57,6 +57,7 @@ private:
     QWidget* CreateCheckTab();
     void ReadSettings();
     void showEvent(QShowEvent* event) override;
+    QSize WithinScreen(QSize size) const;
 
     void Fill();
     void FillSummary();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
@@ -418,6 +419,18 @@ TEST_F(GroupsWindow, ItsSizeAndColumnsAreKeptOnceItWasOpened)
     StartProgram();
     EXPECT_EQ(groups->size(), QSize(700, 500));
     EXPECT_EQ(groups->GroupTable->columnWidth(0), 91);
+
+    // A size larger than the screen, as from another screen or by hand, stays within it,
+    // and so does what is written back.
+    app.reset();
+    StartProgram("[Groups]\r\nsize=100000,100000\r\n");
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_TRUE(available.boundedTo(groups->size()) == groups->size()) << groups->width();
+    groups->ShowGroup({});
+    EXPECT_TRUE(available.boundedTo(groups->size()) == groups->size()) << groups->width();
+    EndProgram(TCloseBy::ExitButton);
+    EXPECT_NE(SettingsFile().find("size=" + std::to_string(groups->width()) + "," + std::to_string(groups->height())),
+              std::string::npos);
 }
 
 }  // namespace
