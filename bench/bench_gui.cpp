@@ -63,6 +63,25 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
     state.counters["longest_gap_ms"] = std::chrono::duration<double, std::milli>(longestGap).count();
 }
 
+// The longest of the steps timed: a window that answers in 10 ms on average may still
+// freeze for seconds at one key.
+class TLongestStep {
+public:
+    class TStep {
+    public:
+        explicit TStep(TLongestStep& longest) : longest_(longest) {}
+        ~TStep() { longest_.longest_ = std::max(longest_.longest_, std::chrono::steady_clock::now() - start_); }
+
+    private:
+        TLongestStep& longest_;
+        std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    };
+    double Milliseconds() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
+
+private:
+    std::chrono::steady_clock::duration longest_{};
+};
+
 // The windows after one Start on `file`, the Groups window shown.
 struct TScannedWindows {
     test::TScriptedDialogs dialogs;
@@ -122,12 +141,15 @@ void GroupsSort(benchmark::State& state, std::filesystem::path file)
     TScannedWindows scanned(file);
     QTableView& table = *scanned.windows.groups.GroupTable;
     int column = 0;
+    TLongestStep longest;
     for (auto _ : state) {
+        const TLongestStep::TStep step(longest);
         table.sortByColumn(column, column % 2 == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
         scanned.application.ProcessMessages();
         column = (column + 1) % table.model()->columnCount();
     }
     state.counters["groups"] = static_cast<double>(table.model()->rowCount());
+    state.counters["longest_ms"] = longest.Milliseconds();
 }
 
 // A text typed into the find box letter by letter, then cleared; and a figure of the
@@ -138,7 +160,9 @@ void GroupsFilter(benchmark::State& state, std::filesystem::path file)
     TGroupsForm& groups = scanned.windows.groups;
     const QString typed = QStringLiteral("EU-12");
     int step = 0;
+    TLongestStep longest;
     for (auto _ : state) {
+        const TLongestStep::TStep timed(longest);
         if (step <= typed.size())
             groups.FindEdit->setText(typed.left(step));
         else
@@ -147,6 +171,7 @@ void GroupsFilter(benchmark::State& state, std::filesystem::path file)
         step = (step + 1) % (typed.size() + 9);
     }
     state.counters["groups"] = static_cast<double>(groups.GroupTable->model()->rowCount());
+    state.counters["longest_ms"] = longest.Milliseconds();
 }
 
 void RegisterAll()

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <utility>
 
 namespace quorel {
 
@@ -53,12 +55,25 @@ std::string_view BandOfFrequency(std::string_view megahertz) noexcept
 
 std::size_t BandOrder(std::string_view band) noexcept
 {
-    for (std::size_t i = 0; i < kBands.size(); ++i)
-        if (band.size() == kBands[i].name.size() &&
-            std::equal(band.begin(), band.end(), kBands[i].name.begin(),
-                       [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); }))
-            return i;
-    return kBands.size();
+    // Sorting a table of groups by band asks this millions of times: the names, upper
+    // case and packed into a number, are looked up by a binary search.
+    const auto key = [](std::string_view name) {
+        std::uint64_t packed = 0;
+        for (const char c : name.substr(0, 8))
+            packed = packed << 8 | static_cast<unsigned char>(AsciiUpper(c));
+        return packed | std::uint64_t(name.size()) << 56;
+    };
+    static const auto kOrder = [&] {
+        std::array<std::pair<std::uint64_t, std::size_t>, kBands.size()> order{};
+        for (std::size_t i = 0; i < kBands.size(); ++i)
+            order[i] = {key(kBands[i].name), i};
+        std::sort(order.begin(), order.end());
+        return order;
+    }();
+    if (band.size() > 7)
+        return kBands.size();
+    const auto found = std::lower_bound(kOrder.begin(), kOrder.end(), std::pair(key(band), std::size_t(0)));
+    return found != kOrder.end() && found->first == key(band) ? found->second : kBands.size();
 }
 
 }  // namespace quorel

@@ -1,8 +1,8 @@
 #include "chaser/Columns.h"
 
 #include "chaser/Band.h"
-#include "statistic/SortedReferences.h"
 
+#include <algorithm>
 #include <compare>
 #include <tuple>
 
@@ -15,6 +15,26 @@ int Compare(const T& a, const T& b)
 {
     const auto order = a <=> b;
     return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+// The first `bytes` of a text, as a number that orders as the texts do.
+std::uint64_t Packed(std::string_view text, std::size_t bytes)
+{
+    std::uint64_t packed = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        packed = packed << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return packed;
+}
+
+// A text's first seven bytes and its length: the whole of a text of up to seven bytes.
+TSortKey TextKey(std::string_view text)
+{
+    return {Packed(text, 7) << 8 | std::min<std::size_t>(text.size(), 8), text.size() <= 7};
+}
+
+TSortKey NumberKey(std::uint64_t number)
+{
+    return {number, true};
 }
 
 std::string Date(std::string_view date, TCellForm form)
@@ -42,11 +62,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "Reference WW",
      false,
      [](const TGroupRow& row, TCellForm) { return Shown(row.group.Reference()); },
-     [](const TGroupRow& a, const TGroupRow& b) {
-         return ReferenceLess(a.group.Reference(), b.group.Reference())   ? -1
-                : ReferenceLess(b.group.Reference(), a.group.Reference()) ? 1
-                                                                          : 0;
-     }},
+     nullptr},
     {"Continent",
      {},
      "continent",
@@ -55,28 +71,32 @@ constexpr TGroupColumn kGroupColumns[] = {
      [](const TGroupRow& row, TCellForm) { return std::string(ContinentCode(row.group.Continent())); },
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(ContinentIndex(a.group.Continent()), ContinentIndex(b.group.Continent()));
-     }},
+     },
+     [](const TGroupRow& row) { return NumberKey(ContinentIndex(row.group.Continent())); }},
     {"Status",
      {},
      "status",
      "QSL needed",
      false,
      [](const TGroupRow& row, TCellForm form) { return StatusText(row.group.Status(), form); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.Status(), b.group.Status()); }},
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.Status(), b.group.Status()); },
+     [](const TGroupRow& row) { return NumberKey(static_cast<std::uint64_t>(row.group.Status())); }},
     {"QSOs",
      {},
      "qsos",
      "QSOs",
      true,
      [](const TGroupRow& row, TCellForm) { return std::to_string(row.group.qsos); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.qsos, b.group.qsos); }},
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.qsos, b.group.qsos); },
+     [](const TGroupRow& row) { return NumberKey(row.group.qsos); }},
     {"Call",
      {},
      "call",
      "WW9WWW/P",
      false,
      [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.call.View()); }); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().call.View(), b.Claim().call.View()); }},
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().call.View(), b.Claim().call.View()); },
+     [](const TGroupRow& row) { return TextKey(row.Claim().call.View()); }},
     {"Date",
      {},
      "qso_date",
@@ -88,12 +108,19 @@ constexpr TGroupColumn kGroupColumns[] = {
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(std::tuple(a.Claim().date.View(), a.Claim().time.View()),
                         std::tuple(b.Claim().date.View(), b.Claim().time.View()));
+     },
+     [](const TGroupRow& row) {
+         // The date whole (at most eight bytes), and the time where there is one to compare.
+         const TQso& claim = row.Claim();
+         return TSortKey{Packed(claim.date.View(), 8),
+                         claim.time.Empty() && claim.date.View().find('\0') == std::string_view::npos};
      }},
     {"Time", "Time (UTC)", "time_on", "Time (UTC)", false,
      [](const TGroupRow& row, TCellForm form) {
          return OfClaim(row, [form](const TQso& q) { return Time(q.time.View(), form); });
      },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().time.View(), b.Claim().time.View()); }},
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().time.View(), b.Claim().time.View()); },
+     [](const TGroupRow& row) { return TextKey(row.Claim().time.View()); }},
     {"Band",
      {},
      "band",
@@ -102,14 +129,16 @@ constexpr TGroupColumn kGroupColumns[] = {
      [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.band.View()); }); },
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(BandOrder(a.Claim().band.View()), BandOrder(b.Claim().band.View()));
-     }},
+     },
+     [](const TGroupRow& row) { return NumberKey(BandOrder(row.Claim().band.View())); }},
     {"Mode",
      {},
      "mode",
      "MFSK16",
      false,
      [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.mode.View()); }); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().mode.View(), b.Claim().mode.View()); }},
+     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().mode.View(), b.Claim().mode.View()); },
+     [](const TGroupRow& row) { return TextKey(row.Claim().mode.View()); }},
     {"Confirmed by",
      {},
      "confirmed_by",
@@ -121,6 +150,11 @@ constexpr TGroupColumn kGroupColumns[] = {
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(std::tuple(ClaimRank(a.Claim().confirmedBy), a.Claim().received),
                         std::tuple(ClaimRank(b.Claim().confirmedBy), b.Claim().received));
+     },
+     [](const TGroupRow& row) {
+         const TQso& claim = row.Claim();
+         return TSortKey{std::uint64_t(ClaimRank(claim.confirmedBy)) << 32 | claim.received[0],
+                         claim.received[1] == 0 && claim.received[2] == 0};
      }},
 };
 

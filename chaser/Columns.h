@@ -4,12 +4,18 @@
 #include "chaser/GroupTally.h"
 #include "chaser/ReportCells.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quorel {
+
+struct TSortKey {
+    std::uint64_t value = 0;
+    bool whole = true;
+};
 
 // A column of one of the chaser's tables, as the report, its CSV and the Groups window
 // all show it: adding a column is one entry in its table's list, with its cell.
@@ -22,9 +28,13 @@ struct TColumn {
     bool alignRight = false;        // numbers
     std::string (*cell)(const Row&, TCellForm) = nullptr;
     // Orders two rows by what the column shows, without making its text (a log of junk
-    // may hold hundreds of thousands of groups): below 0, 0 or above. Null for a table
-    // that is not sorted.
+    // may hold hundreds of thousands of groups): below 0, 0 or above. Null where the rows'
+    // own order is the column's (the groups come in the references' order).
     int (*compare)(const Row&, const Row&) = nullptr;
+    // A number that orders rows as `compare` does where two numbers differ: sorting
+    // hundreds of thousands of rows compares these, kept side by side, and asks `compare`
+    // only where they are equal and one of them is not the whole of what it compares.
+    TSortKey (*sortKey)(const Row&) = nullptr;
 
     std::string_view WindowHeader() const noexcept { return windowHeader.empty() ? header : windowHeader; }
 };

@@ -2,23 +2,19 @@
 
 #include "platform/Ascii.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace quorel {
 
 namespace {
 
-// Letters and their case as the find box has them, and what it is compared with.
-std::string UpperAscii(std::string_view text)
-{
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiUpper);
-    return upper;
-}
-
+// Whether `value` holds `upperText`, ASCII letter case ignored.
 bool Holds(std::string_view value, std::string_view upperText)
 {
-    return UpperAscii(value).find(upperText) != std::string::npos;
+    return std::search(value.begin(), value.end(), upperText.begin(), upperText.end(),
+                       [](char a, char b) { return AsciiUpper(a) == b; }) != value.end();
 }
 
 }  // namespace
@@ -31,20 +27,44 @@ TGroupTableModel::TGroupTableModel(const TGroupTally& groups, QObject* parent)
 void TGroupTableModel::Reload()
 {
     beginResetModel();
-    rows_ = groups_.Sorted();
+    all_ = groups_.Sorted();
+    Arrange();
     endResetModel();
 }
 
 void TGroupTableModel::Clear()
 {
     beginResetModel();
+    all_.clear();
     rows_.clear();
     endResetModel();
 }
 
-int TGroupTableModel::RowOf(std::string_view reference) const
+void TGroupTableModel::SetFilter(std::optional<TContinent> continent, TGroupFigure figure, const QString& text)
 {
-    const TGroup* group = groups_.Find(reference);
+    beginResetModel();
+    continent_ = continent;
+    figure_ = figure;
+    text_ = text.trimmed().toLatin1().toStdString();
+    std::transform(text_.begin(), text_.end(), text_.begin(), AsciiUpper);
+    Arrange();
+    endResetModel();
+}
+
+void TGroupTableModel::sort(int column, Qt::SortOrder order)
+{
+    // The view asks again for the order it already has (QTableView::sortByColumn does).
+    if (column < 0 || column >= columnCount() || (column == sortColumn_ && order == sortOrder_))
+        return;
+    beginResetModel();
+    sortColumn_ = column;
+    sortOrder_ = order;
+    Arrange();
+    endResetModel();
+}
+
+int TGroupTableModel::RowOf(const TGroup* group) const
+{
     const auto found = std::find(rows_.begin(), rows_.end(), group);
     return group && found != rows_.end() ? static_cast<int>(found - rows_.begin()) : -1;
 }
@@ -54,57 +74,44 @@ int TGroupTableModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-TGroupFilter::TGroupFilter(TGroupTableModel& source, QObject* parent) : QSortFilterProxyModel(parent), source_(source)
+bool TGroupTableModel::Accepts(const TGroup& group) const
 {
-    setSourceModel(&source);
-}
-
-void TGroupFilter::SetFilter(std::optional<TContinent> continent, TGroupFigure figure, const QString& text)
-{
-    continent_ = continent;
-    figure_ = figure;
-    text_ = UpperAscii(text.trimmed().toLatin1().toStdString());
-    invalidateFilter();
-}
-
-std::vector<const TGroup*> TGroupFilter::Shown() const
-{
-    std::vector<const TGroup*> shown;
-    shown.reserve(static_cast<std::size_t>(rowCount()));
-    for (int row = 0; row < rowCount(); ++row)
-        shown.push_back(&GroupAt(index(row, 0)));
-    return shown;
-}
-
-const TGroup& TGroupFilter::GroupAt(const QModelIndex& index) const
-{
-    return source_.GroupAt(mapToSource(index).row());
-}
-
-bool TGroupFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
-{
-    const TGroup& group = source_.GroupAt(sourceRow);
     if ((continent_ && group.Continent() != *continent_) || !HasFigure(group, figure_))
         return false;
     if (text_.empty() || Holds(group.Reference(), text_))
         return true;
-    return group.confirmed && Holds(source_.Groups().Claim(group).call.View(), text_);
+    return group.confirmed && Holds(groups_.Claim(group).call.View(), text_);
 }
 
-// Compared by what the column shows, without making its text: a log of junk may hold
-// hundreds of thousands of groups. Ties keep the references' order, also where the column
-// sorts down.
-bool TGroupFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+// Compared by what the column shows, without making its text. The rows come in the
+// references' order and the sort is stable, so ties keep that order either way.
+void TGroupTableModel::Arrange()
 {
-    const auto& columns = source_.Columns();
-    const auto column = static_cast<std::size_t>(left.column());
-    const int order = column < columns.size()
-                          ? columns[column].compare({source_.Groups(), source_.GroupAt(left.row())},
-                                                    {source_.Groups(), source_.GroupAt(right.row())})
-                          : 0;
-    if (order != 0)
-        return order < 0;
-    return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
+    rows_.clear();
+    std::copy_if(all_.begin(), all_.end(), std::back_inserter(rows_),
+                 [this](const TGroup* group) { return Accepts(*group); });
+    const TColumn<TGroupRow>& column = Columns()[static_cast<std::size_t>(sortColumn_)];
+    const bool up = sortOrder_ == Qt::AscendingOrder;
+    if (!column.compare) {  // the references' own order
+        if (!up)
+            std::reverse(rows_.begin(), rows_.end());
+        return;
+    }
+    struct TKeyed {
+        TSortKey key;
+        const TGroup* group;
+    };
+    std::vector<TKeyed> keyed;
+    keyed.reserve(rows_.size());
+    for (const TGroup* group : rows_)
+        keyed.push_back({column.sortKey({groups_, *group}), group});
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
+        const int order = a.key.value != b.key.value   ? (a.key.value < b.key.value ? -1 : 1)
+                          : a.key.whole && b.key.whole ? 0
+                                                       : column.compare({groups_, *a.group}, {groups_, *b.group});
+        return up ? order < 0 : order > 0;
+    });
+    std::transform(keyed.begin(), keyed.end(), rows_.begin(), [](const TKeyed& k) { return k.group; });
 }
 
 }  // namespace quorel

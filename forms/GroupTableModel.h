@@ -3,60 +3,58 @@
 #include "chaser/GroupTally.h"
 #include "forms/ColumnTableModel.h"
 
-#include <QSortFilterProxyModel>
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QString;
+
 namespace quorel {
 
-// The groups of the last scan as the rows of a table, in the order of their references,
-// read from the tally itself: each row is a pointer, whatever the log holds.
+// The groups of the last scan as the rows of a table, read from the tally itself (each
+// row is a pointer, whatever the log holds): those of a continent or all, with a
+// figure, matching a text, sorted by a column with ties in the references' order.
+//
+// The model filters and sorts its own rows and then tells the view once that they are
+// new: a proxy model tells the view of every run of rows that goes or comes, which on a
+// log of junk's hundreds of thousands of groups kept the window from answering for
+// seconds at each key typed into Find.
 class TGroupTableModel final : public TColumnTableModel<TGroupRow> {
 public:
     TGroupTableModel(const TGroupTally& groups, QObject* parent);
 
-    // The tally's groups now; none while a scan fills it.
+    // The tally's groups now, filtered and sorted as before; none while a scan fills it.
     void Reload();
     void Clear();
+    // `text` matches a reference or the claim's call that holds it, letter case ignored.
+    void SetFilter(std::optional<TContinent> continent, TGroupFigure figure, const QString& text);
 
     const TGroupTally& Groups() const noexcept { return groups_; }
+    // The groups shown, in the order shown.
+    const std::vector<const TGroup*>& Shown() const noexcept { return rows_; }
     const TGroup& GroupAt(int row) const { return *rows_[static_cast<std::size_t>(row)]; }
-    // The row of a reference, or -1.
-    int RowOf(std::string_view reference) const;
+    // The row of a group, or of a reference, among those shown; -1 for none.
+    int RowOf(const TGroup* group) const;
+    int RowOf(std::string_view reference) const { return RowOf(groups_.Find(reference)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    void sort(int column, Qt::SortOrder order) override;
 
 private:
     TGroupRow RowAt(int row) const override { return {groups_, GroupAt(row)}; }
+    bool Accepts(const TGroup& group) const;
+    // The rows shown, from all the groups: filtered, then sorted.
+    void Arrange();
 
     const TGroupTally& groups_;
-    std::vector<const TGroup*> rows_;
-};
-
-// The groups shown: of a continent or all, with a figure, matching a text; sorted by a
-// column, ties in the references' order whichever way the column sorts.
-class TGroupFilter final : public QSortFilterProxyModel {
-public:
-    TGroupFilter(TGroupTableModel& source, QObject* parent);
-
-    // `text` matches a reference or the claim's call that holds it, letter case ignored.
-    void SetFilter(std::optional<TContinent> continent, TGroupFigure figure, const QString& text);
-    // The groups shown, in the order shown.
-    std::vector<const TGroup*> Shown() const;
-    const TGroup& GroupAt(const QModelIndex& index) const;
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
-private:
-    TGroupTableModel& source_;
+    std::vector<const TGroup*> all_;   // in the order of their references
+    std::vector<const TGroup*> rows_;  // shown
     std::optional<TContinent> continent_;
     TGroupFigure figure_ = TGroupFigure::Worked;
     std::string text_;  // in upper case
+    int sortColumn_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace quorel

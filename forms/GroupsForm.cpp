@@ -29,9 +29,8 @@ const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confir
 
 TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
     : TForm(application), results_(results), groups_(results.Groups()),
-      groupModel_(new TGroupTableModel(groups_, this)), filter_(new TGroupFilter(*groupModel_, this)),
-      qsoModel_(new TQsoTableModel(this)), checkModel_(new TCheckListModel(groups_, this)),
-      reader_(*this, [this](TGroupQsoReading reading) {
+      groupModel_(new TGroupTableModel(groups_, this)), qsoModel_(new TQsoTableModel(this)),
+      checkModel_(new TCheckListModel(groups_, this)), reader_(*this, [this](TGroupQsoReading reading) {
           Application().Guard([this, &reading] { QsosRead(std::move(reading)); });
       })
 {
@@ -165,12 +164,28 @@ QWidget* TGroupsForm::CreateGroupsTab()
     GroupTable = new QTableView(splitter);
     GroupTable->setObjectName(QStringLiteral("GroupTable"));
     GroupTable->setAccessibleName(QStringLiteral("IOTA groups"));
-    GroupTable->setModel(filter_);
+    GroupTable->setModel(groupModel_);
     SetUpReadOnlyTable(*GroupTable, groupModel_->Samples(), QAbstractItemView::SingleSelection);
     GroupTable->setSortingEnabled(true);
     GroupTable->sortByColumn(0, Qt::AscendingOrder);
     connect(GroupTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { Application().Guard([&] { GroupChosen(current); }); });
+    // A filter or an order makes the rows new: the group chosen stays chosen, its QSOs
+    // standing, as long as it is shown. Connected after the view, which clears its
+    // current row first.
+    connect(groupModel_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex current = GroupTable->currentIndex();
+        chosenBeforeReset_ = current.isValid() ? &groupModel_->GroupAt(current.row()) : nullptr;
+        rowsChanging_ = true;
+    });
+    connect(groupModel_, &QAbstractItemModel::modelReset, this, [this] {
+        const int row = groupModel_->RowOf(chosenBeforeReset_);
+        if (row >= 0)
+            GroupTable->setCurrentIndex(groupModel_->index(row, 0));
+        rowsChanging_ = false;
+        if (row < 0 && chosenBeforeReset_)
+            Application().Guard([this] { GroupChosen({}); });
+    });
 
     auto* qsos = new QWidget(splitter);
     QsoLabel = new QLabel(qsos);
@@ -317,7 +332,7 @@ void TGroupsForm::ShowCounts()
     const std::size_t fields = groups_.CheckList().size() + groups_.CheckListLeftOut();
     Tabs->setTabText(0, QStringLiteral("&Groups (%1)").arg(groups_.Size()));
     Tabs->setTabText(1, QStringLiteral("Fields to &check (%1)").arg(fields));
-    ShownLabel->setText(QStringLiteral("%1 of %2 groups shown").arg(filter_->rowCount()).arg(groups_.Size()));
+    ShownLabel->setText(QStringLiteral("%1 of %2 groups shown").arg(groupModel_->rowCount()).arg(groups_.Size()));
     LeftOutLabel->setText(QStringLiteral("... and %1 more, not listed.").arg(groups_.CheckListLeftOut()));
     LeftOutLabel->setVisible(groups_.CheckListLeftOut() > 0);
 }
@@ -325,7 +340,7 @@ void TGroupsForm::ShowCounts()
 void TGroupsForm::ApplyFilter()
 {
     const int continent = ContinentBox->currentIndex();
-    filter_->SetFilter(
+    groupModel_->SetFilter(
         continent > 0 ? std::optional(AllContinents[static_cast<std::size_t>(continent - 1)]) : std::nullopt,
         AllGroupFigures[static_cast<std::size_t>(std::max(0, FigureBox->currentIndex()))], FindEdit->text());
     ShowCounts();
@@ -364,14 +379,14 @@ void TGroupsForm::ShowGroup(const std::string& reference)
 
 void TGroupsForm::SelectReference(const std::string& reference)
 {
-    const int row = groupModel_->RowOf(reference);
+    int row = groupModel_->RowOf(reference);
+    if (row < 0 && groups_.Find(reference)) {  // filtered out: every group is shown again
+        SetFilters(0, 0);
+        row = groupModel_->RowOf(reference);
+    }
     if (row < 0)
         return;
-    QModelIndex shown = filter_->mapFromSource(groupModel_->index(row, 0));
-    if (!shown.isValid()) {  // filtered out: every group is shown again
-        SetFilters(0, 0);
-        shown = filter_->mapFromSource(groupModel_->index(row, 0));
-    }
+    const QModelIndex shown = groupModel_->index(row, 0);
     Tabs->setCurrentIndex(0);
     GroupTable->setCurrentIndex(shown);
     GroupTable->scrollTo(shown);
@@ -382,6 +397,8 @@ void TGroupsForm::SelectReference(const std::string& reference)
 // until they come.
 void TGroupsForm::GroupChosen(const QModelIndex& current)
 {
+    if (rowsChanging_)
+        return;
     reader_.Stop();
     qsoRequest_ = 0;
     qsoModel_->Clear();
@@ -391,7 +408,7 @@ void TGroupsForm::GroupChosen(const QModelIndex& current)
         QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
         return;
     }
-    const TGroup& group = filter_->GroupAt(current);
+    const TGroup& group = groupModel_->GroupAt(current.row());
     claimLine_ = group.confirmed ? groups_.Claim(group).line : 0;
     QsoLabel->setText(QStringLiteral("QSOs of ") + LogText(group.Reference()) + QStringLiteral(": reading the log..."));
     qsoRequest_ = reader_.Read(results_.Log(), std::string(group.Reference()), results_.Kinds());
@@ -423,7 +440,7 @@ void TGroupsForm::ExportClick()
                      [this, groupsTab](const std::filesystem::path& file) {
                          TTextWriter writer(file);
                          if (groupsTab)
-                             WriteGroupsCsv(writer, groups_, filter_->Shown());
+                             WriteGroupsCsv(writer, groups_, groupModel_->Shown());
                          else
                              WriteCheckListCsv(writer, groups_);
                          writer.Commit();

@@ -76,7 +76,6 @@ private:
     TScanResults& results_;
     const TGroupTally& groups_;  // the results' own
     TGroupTableModel* groupModel_;
-    TGroupFilter* filter_;
     TQsoTableModel* qsoModel_;
     TCheckListModel* checkModel_;
     TGroupQsoReader reader_;
@@ -85,6 +84,8 @@ private:
     std::string pendingReference_;  // to select once the scan has ended
     std::uint64_t qsoRequest_ = 0;  // the reading whose answer the QSO pane waits for
     std::int64_t claimLine_ = 0;    // of the group whose QSOs are read
+    const TGroup* chosenBeforeReset_ = nullptr;
+    bool rowsChanging_ = false;  // the group table's rows are being made anew
 };
 
 }  // namespace quorel

@@ -203,6 +203,9 @@ TEST_F(GroupsWindow, FiltersByContinentStatusAndText)
     groups->FindEdit->clear();
     Select("EU-005");
     WaitForQsos(2);
+    groups->FindEdit->setText("eu-00");  // still shown: still chosen, its QSOs standing
+    EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "EU-005");
+    EXPECT_EQ(groups->QsoTable->model()->rowCount(), 2);
     groups->FindEdit->setText("no such group");
     EXPECT_EQ(groups->QsoLabel->text(), "Select a group to see its QSOs.");
     EXPECT_EQ(groups->QsoTable->model()->rowCount(), 0);
