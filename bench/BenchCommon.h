@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LogGenerator.h"
+#include "tests/support/LogGenerator.h"
 #include "platform/Paths.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"

@@ -2,7 +2,7 @@
 // line split of the same file as the floor.
 
 #include "BenchCommon.h"
-#include "LogGenerator.h"
+#include "tests/support/LogGenerator.h"
 #include "chaser/GroupQsos.h"
 #include "chaser/GroupTally.h"
 #include "platform/ByteSource.h"

@@ -2,7 +2,7 @@
 //
 //   genlog [--field] [--lf|--cr] QSOS FILE
 
-#include "LogGenerator.h"
+#include "tests/support/LogGenerator.h"
 
 #include <cstdio>
 #include <cstring>

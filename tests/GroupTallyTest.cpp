@@ -1,5 +1,5 @@
 #include "chaser/GroupTally.h"
-#include "bench/LogGenerator.h"
+#include "tests/support/LogGenerator.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
 #include "tests/support/EngineFigures.h"

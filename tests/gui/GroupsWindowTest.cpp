@@ -11,14 +11,10 @@
 #include <QTabBar>
 #include <QTest>
 
-#include <chrono>
 #include <sstream>
-#include <thread>
 
 namespace quorel::test {
 namespace {
-
-using namespace std::chrono_literals;
 
 // Five groups: EU-005 worked twice (claim the card, though LoTW confirmed it later in the
 // file), EU-123 by card, NA-001 and AF-004 (by eQSL, not counted at start) needing a
@@ -69,13 +65,10 @@ protected:
     }
     QStringList Shown() { return Column(*groups->GroupTable); }
     QString SummaryCell(int row, int column) { return groups->Summary->item(row, column)->text(); }
-    // Lets the QSO pane's reading come back; the limit only keeps a fault from hanging the run.
+    // Lets the QSO pane's reading come back.
     void WaitForQsos(int rows)
     {
-        for (auto waited = 0ms; groups->QsoTable->model()->rowCount() != rows && waited < 20s; waited += 1ms) {
-            app->ProcessMessages();
-            std::this_thread::sleep_for(1ms);
-        }
+        WaitUntil([&] { return groups->QsoTable->model()->rowCount() == rows; });
     }
     void Select(const QString& reference)
     {
@@ -270,10 +263,7 @@ TEST_F(GroupsWindow, AGroupsQsosAreReadWithTheClaimMarkedAndCopied)
     EXPECT_EQ(groups->QsoLabel->text(), "QSOs of NA-001 (1)");
     std::filesystem::remove(log);
     Select("EU-123");
-    for (auto waited = 0ms; !groups->QsoLabel->text().contains("Cannot open") && waited < 20s; waited += 1ms) {
-        app->ProcessMessages();
-        std::this_thread::sleep_for(1ms);
-    }
+    WaitUntil([&] { return groups->QsoLabel->text().contains("Cannot open"); });
     EXPECT_TRUE(groups->QsoLabel->text().startsWith("QSOs of EU-123: Cannot open file"))
         << groups->QsoLabel->text().toStdString();
     EXPECT_EQ(qsos.model()->rowCount(), 0);

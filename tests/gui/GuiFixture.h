@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QMetaObject>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,6 +106,19 @@ protected:
 
     void SetSource(const std::filesystem::path& file) { form1->Edit1->setText(QString::fromStdString(file.string())); }
     std::string SettingsFile() { return ReadBytes(app->ExeName().parent_path() / "quorel.ini"); }
+
+    // Lets events run until `done` holds, as an answer from a thread of the window's
+    // arrives; the limit only keeps a fault from hanging the run.
+    template <class Done>
+    bool WaitUntil(Done done)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                app->ProcessMessages();
+                return done();
+            },
+            20000);
+    }
 
     // Runs `action` at the next turn of the event loop, as a click of the user would.
     template <class Action>

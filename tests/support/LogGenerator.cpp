@@ -1,4 +1,4 @@
-#include "LogGenerator.h"
+#include "tests/support/LogGenerator.h"
 
 #include <array>
 #include <fstream>
