@@ -6,8 +6,9 @@
 
 namespace quorel {
 
-// The names of the per-continent controls, the same in both windows: the handlers find
-// the controls by these names, so they are made, found and tested through these alone.
+// The names of the per-continent controls, the same in the main and the listing window
+// (the Groups window names its controls for what they are): the handlers find the
+// controls by these names, so they are made, found and tested through these alone.
 
 // The label with the continent's code (main window) or name (listing window): "Label1" ...
 inline QString ContinentLabelName(TContinent c)

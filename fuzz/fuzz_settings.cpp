@@ -3,6 +3,7 @@
 // differ from the old one only around that entry.
 
 #include "settings/ProfileString.h"
+#include "tests/support/TempDir.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -21,25 +21,14 @@ void Check(bool ok)
         std::abort();
 }
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A folder of this run's own, in memory where there is such a place: every write is
 // flushed to disk otherwise.
 const std::filesystem::path& Folder()
 {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        auto made = base / ("quorel-fuzz-settings-" + std::to_string(getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
-    return folder;
+    static const quorel::test::TTempDir folder(std::filesystem::is_directory("/dev/shm")
+                                                   ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path());
+    return folder.Path();
 }
 
 bool SameName(std::string_view a, std::string_view b)
@@ -97,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Around the change, the bytes are the old ones: the old bytes that went are at most
     // one line's text, and what came is made of the entry, the section's name and line
     // ends.
-    const std::string now = ReadBytes(file);
+    const std::string now = test::ReadBytes(file);
     std::size_t prefix = 0;
     while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix])
         ++prefix;

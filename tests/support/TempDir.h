@@ -8,13 +8,14 @@
 
 namespace quorel::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder (or under `base`), removed with
+// everything in it.
 class TTempDir {
 public:
-    TTempDir()
+    explicit TTempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("quorel-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = base / ("quorel-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TTempDir()
