@@ -27,14 +27,26 @@ cache_key() {
 
 # Builds into a temporary folder and moves it into place only when complete, so an
 # interrupted build is never taken for a finished one. Its work folder stays until then:
-# a run that breaks off goes on where it stopped the next time.
+# a run that breaks off goes on where it stopped the next time, from this clone or
+# another. The work folder's CMake caches name a copy of the toolchain file kept inside
+# it, not this clone's (CI clones afresh every run); a work folder whose configuration
+# fails all the same is started afresh.
 build_cached() { # folder, builder function
-  local dest=$1
+  local dest=$1 work=$1.work
   if [ ! -d "$dest" ]; then
     rm -rf "$dest.partial"
-    "$2" "$dest.partial" "$dest.work"
+    mkdir -p "$work"
+    cp "$toolchain" "$work/toolchain.cmake"
+    if ! "$2" "$dest.partial" "$work"; then
+      [ -e "$work/configured" ] && exit 1 # the build itself failed: say so, keep the work
+      echo "== the work folder $work could not be configured again: starting it afresh"
+      rm -rf "$work" "$dest.partial"
+      mkdir -p "$work"
+      cp "$toolchain" "$work/toolchain.cmake"
+      "$2" "$dest.partial" "$work"
+    fi
     mv "$dest.partial" "$dest"
-    rm -rf "$dest.work"
+    rm -rf "$work"
   fi
 }
 
@@ -76,12 +88,14 @@ fetch_debian_source() { # package, version, folder to unpack into, work folder
 
 build_qt() { # install folder, work folder
   local src=$2/qtbase
-  [ -d "$src" ] || fetch_debian_source qt6-base "$qt_version" "$src" "$2"
+  [ -d "$src" ] || fetch_debian_source qt6-base "$qt_version" "$src" "$2" || return 1
+  rm -f "$2/configured"
   cmake -S "$src" -B "$2/build" -G Ninja "${qt_options[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$1" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(gcc -print-multiarch)"/cmake
-  cmake --build "$2/build"
-  cmake --install "$2/build"
+    -DCMAKE_TOOLCHAIN_FILE="$2/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$1" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/"$(gcc -print-multiarch)"/cmake || return 1
+  touch "$2/configured"
+  cmake --build "$2/build" || return 1
+  cmake --install "$2/build" || return 1
   # What the zip must carry about Qt: its licence, and the authors and licences of
   # every part of it.
   cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/debian/copyright" "$1/"
@@ -89,10 +103,12 @@ build_qt() { # install folder, work folder
 
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 build_gtest() { # install folder, work folder
-  cmake -S /usr/src/googletest -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$1" -DBUILD_GMOCK=OFF
-  cmake --build "$2"
-  cmake --install "$2"
+  rm -f "$2/configured"
+  cmake -S /usr/src/googletest -B "$2/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$2/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$1" -DBUILD_GMOCK=OFF || return 1
+  touch "$2/configured"
+  cmake --build "$2/build" || return 1
+  cmake --install "$2/build"
 }
 
 qt=$cache/qt6-base-$qt_version-mingw-$(cache_key "$qt_version" "${qt_options[@]}")
