@@ -42,7 +42,8 @@ std::string VariedLog()
 // must never order two rows otherwise than it does, nor call a tie whole where it does not.
 TEST(Columns, SortKeysOrderRowsAsTheColumnsCompareThem)
 {
-    TTextReader reader(std::make_unique<TMemoryByteSource>(VariedLog()));
+    const std::string log = VariedLog();  // the source reads it in place
+    TTextReader reader(std::make_unique<TMemoryByteSource>(log));
     TIotaTally tally;
     TGroupTally groups;
     TFixedQslFilter kinds;
