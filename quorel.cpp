@@ -1,8 +1,8 @@
 // Quorel: the IOTA statistic of an ADIF station log, per continent, and the chaser's
 // report of its groups.
 
-#include "chaser/ScanResults.h"
 #include "app/CommandLine.h"
+#include "chaser/ScanResults.h"
 #include "forms/Windows.h"
 #include "platform/Console.h"
 #include "platform/qt/Application.h"

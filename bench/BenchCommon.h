@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tests/support/LogGenerator.h"
 #include "platform/Paths.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
+#include "tests/support/LogGenerator.h"
 
 #include <benchmark/benchmark.h>
 

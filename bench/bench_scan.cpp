@@ -2,12 +2,12 @@
 // line split of the same file as the floor.
 
 #include "BenchCommon.h"
-#include "tests/support/LogGenerator.h"
 #include "chaser/GroupQsos.h"
 #include "chaser/GroupTally.h"
 #include "platform/ByteSource.h"
 #include "platform/LineCounter.h"
 #include "platform/TextReader.h"
+#include "tests/support/LogGenerator.h"
 
 #include <benchmark/benchmark.h>
 

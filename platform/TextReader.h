@@ -92,8 +92,7 @@ public:
     // Whether the text held up to `to` is longer than HoldLimit: HeldUpTo gives its start.
     bool HeldIsCut(const char* to) const noexcept
     {
-        return holdCut_ ||
-               (holdAt_ != kNoHold && static_cast<std::size_t>(to - buffer_.get()) - holdAt_ > HoldLimit);
+        return holdCut_ || (holdAt_ != kNoHold && static_cast<std::size_t>(to - buffer_.get()) - holdAt_ > HoldLimit);
     }
     bool HeldToEndIsCut() const noexcept { return HeldIsCut(buffer_.get() + pos_); }
 

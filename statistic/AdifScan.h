@@ -43,7 +43,6 @@ public:
 // Reads the source file's records again for `sink` alone, with no tally and no window:
 // a file without a header has none. Failures of the file are thrown as the scan throws
 // them; once `stop` is requested the reading ends soon after, throwing EReadingStopped.
-void ReadRecords(const std::string& sourcePath, const TQslFilter& filter, TRecordSink& sink,
-                 std::stop_token stop = {});
+void ReadRecords(const std::string& sourcePath, const TQslFilter& filter, TRecordSink& sink, std::stop_token stop = {});
 
 }  // namespace quorel

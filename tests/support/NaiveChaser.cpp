@@ -210,8 +210,9 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
         const bool worked = mark != std::string::npos && IsContinent(reference.substr(0, 2));
 
         if (record.text.size() > kHeld)
-            figures.checks.push_back({lines.Of(record.fileOffset + record.text.find('<')), Cut(First(fields, "CALL"), 13),
-                                      Cut(First(fields, "QSO_DATE"), 8), "", "record too long", worked, ""});
+            figures.checks.push_back({lines.Of(record.fileOffset + record.text.find('<')),
+                                      Cut(First(fields, "CALL"), 13), Cut(First(fields, "QSO_DATE"), 8), "",
+                                      "record too long", worked, ""});
         for (const TField& field : fields) {
             if (field.name != "IOTA")
                 continue;
