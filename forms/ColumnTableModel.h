@@ -18,6 +18,9 @@ public:
     TColumnTableModel(std::span<const TColumn<Row>> columns, QObject* parent)
         : QAbstractTableModel(parent), columns_(columns)
     {
+        // The views ask for them at every layout and paint.
+        for (const TColumn<Row>& column : columns_)
+            headers_ << LogText(column.WindowHeader());
     }
 
     std::span<const TColumn<Row>> Columns() const noexcept { return columns_; }
@@ -49,7 +52,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
             return {};
-        return LogText(columns_[static_cast<std::size_t>(section)].WindowHeader());
+        return headers_[section];
     }
 
 protected:
@@ -58,6 +61,7 @@ protected:
 
 private:
     std::span<const TColumn<Row>> columns_;
+    QStringList headers_;
 };
 
 }  // namespace quorel

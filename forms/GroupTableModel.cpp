@@ -28,7 +28,7 @@ void TGroupTableModel::Reload()
 {
     beginResetModel();
     all_ = groups_.Sorted();
-    Arrange();
+    rows_ = Arranged();
     endResetModel();
 }
 
@@ -42,13 +42,11 @@ void TGroupTableModel::Clear()
 
 void TGroupTableModel::SetFilter(std::optional<TContinent> continent, TGroupFigure figure, const QString& text)
 {
-    beginResetModel();
     continent_ = continent;
     figure_ = figure;
     text_ = text.trimmed().toLatin1().toStdString();
     std::transform(text_.begin(), text_.end(), text_.begin(), AsciiUpper);
-    Arrange();
-    endResetModel();
+    Show(Arranged());
 }
 
 void TGroupTableModel::sort(int column, Qt::SortOrder order)
@@ -56,10 +54,18 @@ void TGroupTableModel::sort(int column, Qt::SortOrder order)
     // The view asks again for the order it already has (QTableView::sortByColumn does).
     if (column < 0 || column >= columnCount() || (column == sortColumn_ && order == sortOrder_))
         return;
-    beginResetModel();
     sortColumn_ = column;
     sortOrder_ = order;
-    Arrange();
+    Show(Arranged());
+}
+
+// The same rows need not be made anew: a letter typed into Find often keeps them all.
+void TGroupTableModel::Show(std::vector<const TGroup*> rows)
+{
+    if (rows == rows_)
+        return;
+    beginResetModel();
+    rows_ = std::move(rows);
     endResetModel();
 }
 
@@ -85,25 +91,25 @@ bool TGroupTableModel::Accepts(const TGroup& group) const
 
 // Compared by what the column shows, without making its text. The rows come in the
 // references' order and the sort is stable, so ties keep that order either way.
-void TGroupTableModel::Arrange()
+std::vector<const TGroup*> TGroupTableModel::Arranged() const
 {
-    rows_.clear();
-    std::copy_if(all_.begin(), all_.end(), std::back_inserter(rows_),
+    std::vector<const TGroup*> rows;
+    std::copy_if(all_.begin(), all_.end(), std::back_inserter(rows),
                  [this](const TGroup* group) { return Accepts(*group); });
     const TColumn<TGroupRow>& column = Columns()[static_cast<std::size_t>(sortColumn_)];
     const bool up = sortOrder_ == Qt::AscendingOrder;
     if (!column.compare) {  // the references' own order
         if (!up)
-            std::reverse(rows_.begin(), rows_.end());
-        return;
+            std::reverse(rows.begin(), rows.end());
+        return rows;
     }
     struct TKeyed {
         TSortKey key;
         const TGroup* group;
     };
     std::vector<TKeyed> keyed;
-    keyed.reserve(rows_.size());
-    for (const TGroup* group : rows_)
+    keyed.reserve(rows.size());
+    for (const TGroup* group : rows)
         keyed.push_back({column.sortKey({groups_, *group}), group});
     std::stable_sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
         const int order = a.key.value != b.key.value   ? (a.key.value < b.key.value ? -1 : 1)
@@ -111,7 +117,8 @@ void TGroupTableModel::Arrange()
                                                        : column.compare({groups_, *a.group}, {groups_, *b.group});
         return up ? order < 0 : order > 0;
     });
-    std::transform(keyed.begin(), keyed.end(), rows_.begin(), [](const TKeyed& k) { return k.group; });
+    std::transform(keyed.begin(), keyed.end(), rows.begin(), [](const TKeyed& k) { return k.group; });
+    return rows;
 }
 
 }  // namespace quorel

@@ -44,8 +44,9 @@ public:
 private:
     TGroupRow RowAt(int row) const override { return {groups_, GroupAt(row)}; }
     bool Accepts(const TGroup& group) const;
-    // The rows shown, from all the groups: filtered, then sorted.
-    void Arrange();
+    // The rows to show, from all the groups: filtered, then sorted.
+    std::vector<const TGroup*> Arranged() const;
+    void Show(std::vector<const TGroup*> rows);
 
     const TGroupTally& groups_;
     std::vector<const TGroup*> all_;   // in the order of their references
