@@ -129,7 +129,7 @@ void GroupsFill(benchmark::State& state, std::filesystem::path file)
         scanned.results.BeginScan(file.string());
         scanned.application.ProcessMessages();
         state.ResumeTiming();
-        scanned.results.EndScan(kinds);
+        scanned.results.ScanEnded(kinds);
         scanned.application.ProcessMessages();
     }
     state.counters["groups"] = static_cast<double>(groups.GroupTable->model()->rowCount());

@@ -47,13 +47,6 @@ std::string Time(std::string_view time, TCellForm form)
     return form == TCellForm::Csv ? Shown(time) : ShownTime(time);
 }
 
-// The claim's cells are empty for a group without one.
-template <class Cell>
-std::string OfClaim(const TGroupRow& row, Cell cell)
-{
-    return row.group.confirmed ? cell(row.Claim()) : std::string();
-}
-
 using TGroupColumn = TColumn<TGroupRow>;
 constexpr TGroupColumn kGroupColumns[] = {
     {"Reference",
@@ -94,7 +87,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "call",
      "WW9WWW/P",
      false,
-     [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.call.View()); }); },
+     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().call.View()); },
      [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().call.View(), b.Claim().call.View()); },
      [](const TGroupRow& row) { return TextKey(row.Claim().call.View()); }},
     {"Date",
@@ -102,9 +95,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "qso_date",
      "2026-12-31",
      false,
-     [](const TGroupRow& row, TCellForm form) {
-         return OfClaim(row, [form](const TQso& q) { return Date(q.date.View(), form); });
-     },
+     [](const TGroupRow& row, TCellForm form) { return Date(row.Claim().date.View(), form); },
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(std::tuple(a.Claim().date.View(), a.Claim().time.View()),
                         std::tuple(b.Claim().date.View(), b.Claim().time.View()));
@@ -116,9 +107,7 @@ constexpr TGroupColumn kGroupColumns[] = {
                          claim.time.Empty() && claim.date.View().find('\0') == std::string_view::npos};
      }},
     {"Time", "Time (UTC)", "time_on", "Time (UTC)", false,
-     [](const TGroupRow& row, TCellForm form) {
-         return OfClaim(row, [form](const TQso& q) { return Time(q.time.View(), form); });
-     },
+     [](const TGroupRow& row, TCellForm form) { return Time(row.Claim().time.View(), form); },
      [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().time.View(), b.Claim().time.View()); },
      [](const TGroupRow& row) { return TextKey(row.Claim().time.View()); }},
     {"Band",
@@ -126,7 +115,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "band",
      "1.25cm",
      false,
-     [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.band.View()); }); },
+     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().band.View()); },
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(BandOrder(a.Claim().band.View()), BandOrder(b.Claim().band.View()));
      },
@@ -136,7 +125,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "mode",
      "MFSK16",
      false,
-     [](const TGroupRow& row, TCellForm) { return OfClaim(row, [](const TQso& q) { return Shown(q.mode.View()); }); },
+     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().mode.View()); },
      [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().mode.View(), b.Claim().mode.View()); },
      [](const TGroupRow& row) { return TextKey(row.Claim().mode.View()); }},
     {"Confirmed by",
@@ -144,9 +133,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "confirmed_by",
      "card 2019-06-01, LoTW",
      false,
-     [](const TGroupRow& row, TCellForm form) {
-         return OfClaim(row, [form](const TQso& q) { return ConfirmedBy(q, form); });
-     },
+     [](const TGroupRow& row, TCellForm form) { return ConfirmedBy(row.Claim(), form); },
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(std::tuple(ClaimRank(a.Claim().confirmedBy), a.Claim().received),
                         std::tuple(ClaimRank(b.Claim().confirmedBy), b.Claim().received));

@@ -44,7 +44,7 @@ struct TGroupRow {
     const TGroupTally& groups;
     const TGroup& group;
 
-    // The claim QSO, or an empty one for a group without a claim.
+    // The claim QSO, or an empty one (whose cells are all empty) for a group without one.
     const TQso& Claim() const noexcept;
 };
 

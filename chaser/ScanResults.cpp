@@ -34,11 +34,6 @@ void TScanResults::ScanEnded(const TQslFilter& switches)
         observer->ScanEnded();
 }
 
-void TScanResults::EndScan(const TQslFilter& switches)
-{
-    ScanEnded(switches);
-}
-
 void TScanResults::AddObserver(TScanObserver& observer)
 {
     observers_.push_back(&observer);

@@ -37,11 +37,10 @@ public:
     const std::string& ScanningLog() const noexcept { return scanningLog_; }
 
     // The Start command begins a scan of `log`. A scan that never reads a log (none
-    // named) keeps the figures of the last one, as the counts do.
+    // named) keeps the figures of the last one, as the counts do. The scan ends with
+    // ScanEnded: told by the scan once it has read the log, and by the Start command
+    // however it ended (then again, it changes nothing).
     void BeginScan(const std::string& log);
-    // The Start command has ended, however it ended; `switches` as they stand now. Once
-    // the scan has told its end, nothing changes.
-    void EndScan(const TQslFilter& switches);
 
     void AddObserver(TScanObserver& observer);
     void RemoveObserver(TScanObserver& observer);

@@ -223,7 +223,7 @@ void TForm1::Button4Click()
         QWidget* focusWhileDisabled;
         ~TReenable()
         {
-            form.results_.EndScan(form.switches_);
+            form.results_.ScanEnded(form.switches_);
             form.SetScanRunning(false);
             // Disabling Start pushed the focus on to Browse; when the scan ends without
             // moving it to Details, Enter should start again, not browse.
@@ -232,8 +232,9 @@ void TForm1::Button4Click()
         }
     } reenable{*this, startHadFocus, focusWidget()};
     scanHost_->BeginScan();
-    results_.BeginScan(Edit1->Text());
-    scan(Edit1->Text(), switches_, tally_, *scanHost_, results_);
+    const std::string source = Edit1->Text();
+    results_.BeginScan(source);
+    scan(source, switches_, tally_, *scanHost_, results_);
 }
 
 // Details
