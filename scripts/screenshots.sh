@@ -17,7 +17,7 @@ source tests/e2e/x11.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorel-XXXXXX")
 X11_SCREEN=2400x1800x24 x11_start
 trap 'kill "${pid:-}" 2>/dev/null; x11_stop; rm -rf "$work"' EXIT
-cp build/release/quorel "$work/"
+cp build/release/quorel build/release/quorel-windows.so "$work/"
 python3 scripts/sample-log.py 3000 "$work/station.adi"
 
 # The log should stand where a user keeps one, not in a temporary folder: in a mount

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program's command line, without a display: --help and --version answer on
-# standard output, every sample log's report reads as CSV, and a wrong command line is
-# refused with status 2.
+# standard output, every sample log's report reads as CSV, a wrong command line is
+# refused with status 2, and the windows load only when shown.
 set -euo pipefail
 quorel=$1 version=$2 samples=${3:-}
 work=$(mktemp -d)
@@ -42,4 +42,16 @@ for wrong in "--report" "--report --kinds cards $work/log.adi" "--report --kinds
   [ "$(status_of $wrong)" = 2 ] || { echo "not refused: $wrong"; exit 1; }
   grep -q "^Try 'quorel --help' for more information.$" "$work/err"
 done
+
+# Where the windows are a module, the console answers never load Qt, and a program
+# copied without its module says so instead of failing silently.
+module=$(dirname "$quorel")/quorel-windows.so
+if [ -f "$module" ]; then
+  ! readelf -d "$quorel" | grep -q 'libQt6' || { echo "the program itself links Qt"; exit 1; }
+  mkdir "$work/alone"
+  cp "$quorel" "$work/alone/"
+  quorel=$work/alone/$(basename "$quorel")
+  [ "$(status_of)" = 1 ]
+  grep -q "^quorel: cannot load the windows: .*quorel-windows.so" "$work/err"
+fi
 echo "command line: all checks passed"

@@ -62,6 +62,9 @@ else
   # The program's folder, where it keeps quorel.ini, as a user would have it.
   mkdir "$work/program"
   cp "$program" "$work/program/$executable"
+  # The windows' module, where the build makes one, goes with the program.
+  module=$(dirname "$program")/quorel-windows.so
+  [ ! -f "$module" ] || cp "$module" "$work/program/"
   run=$work/program/$executable
   settings=$work/program/quorel.ini
 fi
