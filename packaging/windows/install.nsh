@@ -1,9 +1,10 @@
 ; Quorel's part of the installation, once its files are in place: the icon beside
-; quorel.exe (for the Start menu entry, the file type and Apps & features), the Start
-; menu entry, Quorel offered for ADIF logs, and the size Apps & features shows.
+; quorel.exe (for the Start menu entry, the file type and Apps & features), the one Start
+; menu entry (no folder: the uninstaller is reached through Apps & features), Quorel
+; offered for ADIF logs, and the size Apps & features shows.
 SetOutPath "$INSTDIR"
 File "${QUOREL_ICON}"
-CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Quorel.lnk" "$INSTDIR\quorel.exe" "" "$INSTDIR\quorel-setup.ico"
+CreateShortCut "$SMPROGRAMS\Quorel.lnk" "$INSTDIR\quorel.exe" "" "$INSTDIR\quorel-setup.ico"
 
 WriteRegStr SHCTX "Software\Classes\Quorel.AdifLog" "" "ADIF amateur radio log"
 WriteRegStr SHCTX "Software\Classes\Quorel.AdifLog\DefaultIcon" "" "$INSTDIR\quorel-setup.ico"

@@ -1,6 +1,7 @@
 ; Takes back what install.nsh added: a file type Quorel took over goes back to the
 ; program that had it. The user's settings (%APPDATA%\Quorel) stay.
 Delete "$INSTDIR\quorel-setup.ico"
+Delete "$SMPROGRAMS\Quorel.lnk"
 !macro QuorelNoLongerOpens extension
   DeleteRegValue SHCTX "Software\Classes\${extension}\OpenWithProgids" "Quorel.AdifLog"
   DeleteRegKey /ifempty SHCTX "Software\Classes\${extension}\OpenWithProgids"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Windows installer under wine, in a prefix of its own: a silent install (/S) for every
-# user, what it writes in the registry (Apps & features, the file types), the Start menu
-# entry, the installed quorel.exe opening a log through its file type in a real window,
-# and a silent uninstall that leaves nothing behind but the user's settings.
+# The Windows installer under wine, in a prefix of its own: its file's version and DPI
+# awareness, a silent install (/S) for every user, what it writes in the registry (Apps &
+# features, the file types), the Start menu entry, an upgrade over an older Quorel walked
+# page by page by keys, the installed quorel.exe opening a log through its file type in a
+# real window, and a silent uninstall that leaves nothing behind but the user's settings.
 #
 #   windows_installer_test.sh SETUP_EXE VERSION
 set -euo pipefail
@@ -24,6 +25,13 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
+
+# What the file's Properties show, and a sharp installer on scaled screens.
+resources=$(x86_64-w64-mingw32-windres -O rc -i "$setup")
+grep -q "FILEVERSION ${version//./, }" <<<"$resources" || fail "setup.exe has no file version $version"
+grep -q 'VALUE "ProductName", "Quorel"' <<<"$resources" || fail "setup.exe names no product"
+grep -aq '<dpiAware[^>]*>true</dpiAware>' "$setup" || fail "setup.exe declares no DPI awareness"
+
 x11_start
 trap cleanup EXIT
 wineboot --init >/dev/null 2>&1
@@ -37,8 +45,9 @@ wineserver -w
 program="$WINEPREFIX/drive_c/Program Files/Quorel"
 [ -f "$program/quorel.exe" ] || fail "quorel.exe is not under Program Files"
 [ -f "$program/quorel-setup.ico" ] || fail "the icon is not beside quorel.exe"
-[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorel/Quorel.lnk" ] ||
-  fail "no Start menu entry for every user"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+[ -f "$start_menu/Quorel.lnk" ] || fail "no Start menu entry for every user"
+[ ! -e "$start_menu/Quorel" ] || fail "a Start menu folder for one program"
 
 # A value of the registry as `reg query` prints it.
 value() {
@@ -60,6 +69,29 @@ wine reg query 'HKLM\Software\Classes\.adif\OpenWithProgids' /v Quorel.AdifLog >
 [ "$(value 'HKLM\Software\Classes\Quorel.AdifLog\shell\open\command')" = '"C:\Program Files\Quorel\quorel.exe" "%1"' ] ||
   fail "the file type does not start quorel.exe"
 
+# Over an older Quorel, as a user installs: the question names both versions (OK replaces
+# the old one), then Welcome, the licence (Next, nothing to accept), the folder (Install)
+# and Finish; no Start menu page between them.
+wine reg add "$uninstall" /v DisplayVersion /d 1.0.0.0 /f >/dev/null
+wine "$setup" &
+setup_pid=$!
+title="Quorel $version Setup"
+question=$(x11_wait_window "$title")
+x11_keys "$question" Return
+wizard=$(x11_wait_window "$title" "$question")
+for page in welcome licence folder; do
+  x11_keys "$wizard" Return
+  sleep 1
+done
+# The size is the installation's last step; the finish page follows it.
+x11_until "the new version to be installed" eval '[ -n "$(value "$uninstall" EstimatedSize)" ]'
+[ "$(value "$uninstall" DisplayVersion)" = "$version" ] || fail "the upgrade left another version"
+sleep 1
+x11_keys "$wizard" Return # Finish
+x11_wait_exit "$setup_pid" || fail "the installer did not end after Finish"
+wineserver -w
+[ -f "$start_menu/Quorel.lnk" ] || fail "no Start menu entry after the upgrade"
+
 # A log opened as a user opens it from the file manager: Quorel starts and scans it.
 printf '%s\r\n' "<EOH>" "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>" >"$work/station.adi"
 (cd "$work" && wine start /unix "$work/station.adi")
@@ -79,7 +111,7 @@ wine "$program/Uninstall.exe" /S
 wineserver -w
 x11_until "the uninstaller to finish" eval '[ ! -e "$program/quorel.exe" ]'
 [ ! -e "$program" ] || fail "left behind: $(ls -A "$program")"
-[ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorel" ] || fail "the Start menu entry stayed"
+[ ! -e "$start_menu/Quorel.lnk" ] || fail "the Start menu entry stayed"
 [ -z "$(value "$uninstall" DisplayName)" ] || fail "Apps & features still lists Quorel"
 [ -z "$(value 'HKLM\Software\Classes\Quorel.AdifLog\shell\open\command')" ] || fail "the file type stayed"
 [ -z "$(value 'HKLM\Software\Classes\.adi')" ] || fail ".adi still opens with Quorel"
