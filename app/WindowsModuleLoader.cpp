@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <string>
 
 namespace quorel {
 
