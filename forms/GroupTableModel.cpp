@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace quorel {
 
@@ -59,14 +61,72 @@ void TGroupTableModel::sort(int column, Qt::SortOrder order)
     Show(Arranged());
 }
 
-// The same rows need not be made anew: a letter typed into Find often keeps them all.
+namespace {
+
+// Where `fewer` lacks runs of `more`'s rows, as first and last rows of `more`: nothing
+// when `fewer` is not `more` with rows left out, or when it lacks so many runs that telling
+// the view of each would cost more than one reset.
+std::optional<std::vector<std::pair<int, int>>> MissingRuns(const std::vector<const TGroup*>& more,
+                                                            const std::vector<const TGroup*>& fewer)
+{
+    constexpr std::size_t kMostRuns = 16;
+    std::vector<std::pair<int, int>> runs;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        if (kept < fewer.size() && more[i] == fewer[kept]) {
+            ++kept;
+        } else if (!runs.empty() && runs.back().second + 1 == static_cast<int>(i)) {
+            runs.back().second = static_cast<int>(i);
+        } else if (runs.size() < kMostRuns) {
+            runs.emplace_back(static_cast<int>(i), static_cast<int>(i));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (kept != fewer.size())
+        return std::nullopt;
+    return runs;
+}
+
+}  // namespace
+
+// A letter typed into Find, or taken back, mostly leaves out or brings back a few runs of
+// rows: the view is told of just those, which costs it less than a reset and keeps its
+// place. The same rows are not shown anew at all. A row the view holds on to (the group
+// chosen) that goes takes a reset, after which the window decides what stays chosen.
 void TGroupTableModel::Show(std::vector<const TGroup*> rows)
 {
     if (rows == rows_)
         return;
+    if (rows.size() < rows_.size()) {
+        if (const auto runs = MissingRuns(rows_, rows); runs && !HoldsOn(*runs)) {
+            for (auto run = runs->rbegin(); run != runs->rend(); ++run) {
+                beginRemoveRows({}, run->first, run->second);
+                rows_.erase(rows_.begin() + run->first, rows_.begin() + run->second + 1);
+                endRemoveRows();
+            }
+            return;
+        }
+    } else if (const auto runs = MissingRuns(rows, rows_)) {
+        for (const auto& [first, last] : *runs) {
+            beginInsertRows({}, first, last);
+            rows_.insert(rows_.begin() + first, rows.begin() + first, rows.begin() + last + 1);
+            endInsertRows();
+        }
+        return;
+    }
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
+}
+
+bool TGroupTableModel::HoldsOn(const std::vector<std::pair<int, int>>& runs) const
+{
+    const QModelIndexList held = persistentIndexList();
+    return std::any_of(held.begin(), held.end(), [&](const QModelIndex& index) {
+        return std::any_of(runs.begin(), runs.end(),
+                           [&](const auto& run) { return index.row() >= run.first && index.row() <= run.second; });
+    });
 }
 
 int TGroupTableModel::RowOf(const TGroup* group) const

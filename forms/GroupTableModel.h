@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QString;
@@ -47,6 +48,8 @@ private:
     // The rows to show, from all the groups: filtered, then sorted.
     std::vector<const TGroup*> Arranged() const;
     void Show(std::vector<const TGroup*> rows);
+    // Whether the view holds on to a row of the runs (first and last rows).
+    bool HoldsOn(const std::vector<std::pair<int, int>>& runs) const;
 
     const TGroupTally& groups_;
     std::vector<const TGroup*> all_;   // in the order of their references

@@ -199,6 +199,9 @@ TEST_F(GroupsWindow, FiltersByContinentStatusAndText)
     groups->FindEdit->setText("eu-00");  // still shown: still chosen, its QSOs standing
     EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "EU-005");
     EXPECT_EQ(groups->QsoTable->model()->rowCount(), 2);
+    groups->FindEdit->setText("eu-");  // the others come back around it, in order
+    EXPECT_EQ(Shown(), (QStringList{"EU-005", "EU-123"}));
+    EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "EU-005");
     groups->FindEdit->setText("no such group");
     EXPECT_EQ(groups->QsoLabel->text(), "Select a group to see its QSOs.");
     EXPECT_EQ(groups->QsoTable->model()->rowCount(), 0);
