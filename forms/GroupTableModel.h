@@ -17,10 +17,10 @@ namespace quorel {
 // row is a pointer, whatever the log holds): those of a continent or all, with a
 // figure, matching a text, sorted by a column with ties in the references' order.
 //
-// The model filters and sorts its own rows and then tells the view once that they are
-// new: a proxy model tells the view of every run of rows that goes or comes, which on a
-// log of junk's hundreds of thousands of groups kept the window from answering for
-// seconds at each key typed into Find.
+// The model filters and sorts its own rows. A change that leaves out or brings back a few
+// runs of rows is told to the view run by run; any other, once, as rows made new: a proxy
+// model tells the view of every run, which on a log of junk's hundreds of thousands of
+// groups kept the window from answering for seconds at each key typed into Find.
 class TGroupTableModel final : public TColumnTableModel<TGroupRow> {
 public:
     TGroupTableModel(const TGroupTally& groups, QObject* parent);
