@@ -114,6 +114,17 @@ const TOption kOptions[] = {
          line.report.checkList = true;
          return std::string();
      }},
+    {"--directory",
+     {},
+     TScope::Report,
+     TValue::Separate,
+     "FILE",
+     "name the groups and list those not worked from an IOTA\ndirectory: the groups list as JSON, a table of\n"
+     "REF|name|prefix|pattern lines, or a CSV with reference\nand name columns",
+     [](TCommandLine& line, std::string_view file) {
+         line.report.directory = file;
+         return std::string();
+     }},
     {"--help",
      "-h",
      TScope::Any,
@@ -195,9 +206,17 @@ bool AsksForReport(std::span<char*> arguments)
     return false;
 }
 
-// "  --kinds KINDS  the confirmations ...", its lines below each other.
+// "  --kinds KINDS  the confirmations ...", its lines below each other, every option's
+// text in one column.
 std::string HelpText()
 {
+    const auto headOf = [](const TOption& option) {
+        return "  " + std::string(option.name) + (option.valueName.empty() ? "" : " ") + std::string(option.valueName);
+    };
+    std::size_t column = 0;
+    for (const TOption& option : kOptions)
+        if (!option.help.empty())
+            column = std::max(column, headOf(option).size() + 2);
     std::string usage = "Usage: quorel [LOG]\n       quorel --report";
     std::string lines;
     for (const TOption& option : kOptions) {
@@ -206,14 +225,12 @@ std::string HelpText()
                      std::string(option.valueName) + "]";
         if (option.help.empty())
             continue;
-        std::string head = "  " + std::string(option.name);
-        if (!option.valueName.empty())
-            head += " " + std::string(option.valueName);
-        head.resize(std::max<std::size_t>(head.size() + 2, 17), ' ');
+        std::string head = headOf(option);
+        head.resize(column, ' ');
         std::string_view help = option.help;
         for (std::size_t at = 0; at <= help.size();) {
             const std::size_t end = std::min(help.find('\n', at), help.size());
-            lines += (at == 0 ? head : std::string(17, ' ')) + std::string(help.substr(at, end - at)) + "\n";
+            lines += (at == 0 ? head : std::string(column, ' ')) + std::string(help.substr(at, end - at)) + "\n";
             at = end + 1;
         }
     }

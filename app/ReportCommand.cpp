@@ -10,6 +10,7 @@
 #include "statistic/ConsoleScanHost.h"
 
 #include <new>
+#include <optional>
 #include <ostream>
 
 namespace quorel {
@@ -23,7 +24,7 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
     // A CSV is for a program, which wants every row: past the tally's limit, the log is
     // read again. The text for reading says how many it leaves out instead.
     if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)
-        WriteCheckListCsv(out, request.log, request.kinds);
+        WriteCheckListCsv(out, request.log, request.kinds, groups.Directory());
     else if (request.csv && request.checkList)
         WriteCheckListCsv(out, groups);
     else if (request.csv)
@@ -42,6 +43,9 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
     TGroupTally groups;
     TConsoleScanHost host;
     try {
+        std::optional<TIotaDirectory> directory;
+        if (!request.directory.empty())
+            groups.UseDirectory(&directory.emplace(ReadDirectory(request.directory)));
         ScanAdifFile(request.log, request.kinds, tally, host, nullptr, &groups);
         if (!host.Failed())
             Write(request, groups, out);

@@ -14,6 +14,7 @@ struct TReportRequest {
     TFixedQslFilter kinds;
     bool csv = false;
     bool checkList = false;  // the IOTA fields to check alone
+    std::string directory;   // the user's IOTA directory, if any
 };
 
 // Scans the log and writes the report on `out`: lines for reading, and its messages, end

@@ -1,6 +1,10 @@
 #include "chaser/CheckList.h"
 
 #include "chaser/Qso.h"
+#include "chaser/ReferencePlace.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace quorel {
 
@@ -23,7 +27,36 @@ TCheckEntry EntryOf(const TScannedRecord& record, const TRecordFields& fields, c
 
 }  // namespace
 
-void CheckRecord(const TScannedRecord& record, const TRecordFields& fields,
+std::optional<TIotaProblem> ListedProblem(const TListedGroup* listed, std::string_view dxcc) noexcept
+{
+    if (!listed)
+        return TIotaProblem::UnknownReference;
+    if (listed->status == TListedStatus::Deleted)
+        return TIotaProblem::DeletedGroup;
+    // Entity 0 is ADIF's "none": a station at sea, or a logger that did not know.
+    unsigned entity = 0;
+    const auto [end, error] = std::from_chars(dxcc.data(), dxcc.data() + dxcc.size(), entity);
+    if (listed->dxcc.empty() || dxcc.empty() || error != std::errc() || end != dxcc.data() + dxcc.size() || entity == 0)
+        return std::nullopt;
+    if (std::binary_search(listed->dxcc.begin(), listed->dxcc.end(), entity))
+        return std::nullopt;
+    return TIotaProblem::OtherDxcc;
+}
+
+TCheckEntry ListedEntry(const TScannedRecord& record, const TRecordFields& fields, TIotaProblem problem)
+{
+    TAdifField field;
+    if (record.referenceTagAt < record.text.size()) {
+        TAdifFieldReader reader(record.text.substr(record.referenceTagAt));
+        if (!reader.Next(field) || field.at != 0)
+            field = {};
+    }
+    TCheckEntry entry = EntryOf(record, fields, field, problem, true, record.referenceTagAt);
+    entry.probable = {};  // the reference is as it should be written
+    return entry;
+}
+
+void CheckRecord(const TScannedRecord& record, const TRecordFields& fields, const TIotaDirectory* directory,
                  const std::function<void(const TCheckEntry&)>& keep)
 {
     // Its fields past the part held were not read: the claim may lack its call or date,
@@ -39,6 +72,10 @@ void CheckRecord(const TScannedRecord& record, const TRecordFields& fields,
             keep(EntryOf(record, fields, field, *problem, record.continent && field.at == record.referenceTagAt,
                          field.at));
     }
+    const auto place = record.continent ? ReferencePlace(record.reference) : std::nullopt;
+    if (directory && place)
+        if (const auto problem = ListedProblem(directory->AtPlace(*place), fields.dxcc))
+            keep(ListedEntry(record, fields, *problem));
 }
 
 }  // namespace quorel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chaser/Directory.h"
 #include "chaser/IotaCheck.h"
 #include "chaser/RecordFields.h"
 #include "chaser/ShortText.h"
@@ -7,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace quorel {
 
@@ -23,8 +26,17 @@ struct TCheckEntry {
 
 // Calls `keep` with each entry of the check list that a record gives, in the order of its
 // text: each IOTA field that is no well-formed reference, and the record itself when it
-// is longer than a scan holds.
-void CheckRecord(const TScannedRecord& record, const TRecordFields& fields,
+// is longer than a scan holds; then, with a directory, what it finds wrong with the
+// record's reference (ListedProblem).
+void CheckRecord(const TScannedRecord& record, const TRecordFields& fields, const TIotaDirectory* directory,
                  const std::function<void(const TCheckEntry&)>& keep);
+
+// What the user's directory finds wrong with a record of a well-formed reference: its
+// group is not listed (`listed` null) or deleted, or the record's DXCC entity, where both
+// it and the group's are known, is none of the group's. `dxcc` is the record's DXCC value.
+std::optional<TIotaProblem> ListedProblem(const TListedGroup* listed, std::string_view dxcc) noexcept;
+
+// The entry of such a record: its counted IOTA field, as written.
+TCheckEntry ListedEntry(const TScannedRecord& record, const TRecordFields& fields, TIotaProblem problem);
 
 }  // namespace quorel

@@ -145,6 +145,43 @@ constexpr TGroupColumn kGroupColumns[] = {
      }},
 };
 
+const TGroupColumn kNameColumn{
+    "Name",
+    {},
+    "name",
+    "Isla Inventada Group and Cays",
+    false,
+    [](const TGroupRow& row, TCellForm) { return row.Listed() ? row.Listed()->name : std::string(); },
+    [](const TGroupRow& a, const TGroupRow& b) {
+        return Compare(a.Listed() ? std::string_view(a.Listed()->name) : std::string_view(),
+                       b.Listed() ? std::string_view(b.Listed()->name) : std::string_view());
+    },
+    [](const TGroupRow& row) {
+        return TextKey(row.Listed() ? std::string_view(row.Listed()->name) : std::string_view());
+    }};
+
+// A group without a share sorts after every share, so that the rarest come first.
+double CreditedOrder(const TGroupRow& row) noexcept
+{
+    const TListedGroup* listed = row.Listed();
+    return listed && !listed->creditedPercent.Empty() ? listed->creditedValue : 1000.0;
+}
+
+const TGroupColumn kCreditedColumn{
+    "Credited %",
+    {},
+    "credited_percent",
+    "Credited %",
+    true,
+    [](const TGroupRow& row, TCellForm) {
+        return row.Listed() ? std::string(row.Listed()->creditedPercent.View()) : std::string();
+    },
+    [](const TGroupRow& a, const TGroupRow& b) { return Compare(CreditedOrder(a), CreditedOrder(b)); },
+    [](const TGroupRow& row) {
+        // Shares have at most seven characters: thousandths tell every two apart.
+        return NumberKey(static_cast<std::uint64_t>(CreditedOrder(row) * 1000.0 + 0.5));
+    }};
+
 constexpr TColumn<TQsoRow> kQsoColumns[] = {
     {"Claim",
      {},
@@ -225,9 +262,26 @@ const TQso& TGroupRow::Claim() const noexcept
     return group.confirmed ? groups.Claim(group) : kNoClaim;
 }
 
-std::span<const TColumn<TGroupRow>> GroupColumns() noexcept
+const TListedGroup* TGroupRow::Listed() const noexcept
 {
-    return kGroupColumns;
+    return groups.Directory() ? groups.Directory()->Find(group.Reference()) : nullptr;
+}
+
+std::span<const TColumn<TGroupRow>> GroupColumns(const TIotaDirectory* directory)
+{
+    static const std::vector<TGroupColumn> kNamed = [] {
+        std::vector<TGroupColumn> columns(std::begin(kGroupColumns), std::end(kGroupColumns));
+        columns.insert(columns.begin() + 2, kNameColumn);
+        return columns;
+    }();
+    static const std::vector<TGroupColumn> kNamedAndRare = [] {
+        std::vector<TGroupColumn> columns = kNamed;
+        columns.push_back(kCreditedColumn);
+        return columns;
+    }();
+    if (!directory)
+        return kGroupColumns;
+    return directory->GivesCreditedPercent() ? kNamedAndRare : kNamed;
 }
 
 std::span<const TColumn<TQsoRow>> QsoColumns() noexcept

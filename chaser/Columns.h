@@ -46,6 +46,8 @@ struct TGroupRow {
 
     // The claim QSO, or an empty one (whose cells are all empty) for a group without one.
     const TQso& Claim() const noexcept;
+    // The group as the tally's directory lists it, or null.
+    const TListedGroup* Listed() const noexcept;
 };
 
 // A QSO of a group, and whether it is the group's claim.
@@ -54,7 +56,9 @@ struct TQsoRow {
     bool claim = false;
 };
 
-std::span<const TColumn<TGroupRow>> GroupColumns() noexcept;
+// The groups' columns: with a directory, its names too (after the continent), and where it
+// gives them, the shares of chasers credited (last).
+std::span<const TColumn<TGroupRow>> GroupColumns(const TIotaDirectory* directory = nullptr);
 std::span<const TColumn<TQsoRow>> QsoColumns() noexcept;
 std::span<const TColumn<TCheckEntry>> CheckColumns() noexcept;
 

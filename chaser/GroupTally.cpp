@@ -1,5 +1,6 @@
 #include "chaser/GroupTally.h"
 
+#include "chaser/ReferencePlace.h"
 #include "platform/Ascii.h"
 #include "statistic/SortedReferences.h"
 
@@ -111,7 +112,8 @@ void TGroupTally::Clear()
 {
     groups_.clear();
     claims_.clear();
-    size_ = 0;
+    size_ = worked_ = 0;
+    read_ = false;
     wellFormed_.clear();
     index_.clear();
     checkList_.clear();
@@ -133,30 +135,35 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // One IOTA tag, a well-formed reference after it, and the whole record read: nothing
     // to check.
     if (record.cut || record.iotaTags != 1 || !place)
-        CheckRecord(record, readFields(), [this](const TCheckEntry& entry) { Keep(entry); });
+        CheckRecord(record, readFields(), nullptr, [this](const TCheckEntry& entry) { Keep(entry); });
     if (!record.continent)
         return;
     std::uint32_t& entry = EntryOf(record.reference, place);
-    if (entry == 0) {
-        if (size_ % kChunk == 0) {
-            groups_.push_back(std::make_unique<TGroup[]>(kChunk));
-            claims_.push_back(std::make_unique<TQso[]>(kChunk));
-        }
-        At(size_).reference = TShortText<6>(record.reference);
-        At(size_).number = static_cast<std::uint32_t>(size_);
-        entry = static_cast<std::uint32_t>(++size_);
-    }
-    TGroup& group = At(entry - 1);
+    TGroup& group = entry == 0 ? Add(record.reference, entry) : At(entry - 1);
     ++group.qsos;
+    std::optional<TRecordGlance> glance;
+    const auto glanceAt = [&]() -> const TRecordGlance& {
+        if (!glance)
+            glance = GlanceAt(record.text);
+        return *glance;
+    };
+    if (directory_ && place) {
+        const TListedGroup* listed = directory_->AtPlace(*place);
+        // The record's entity is read only where the directory gives the group's.
+        std::string_view dxcc;
+        if (listed && !listed->dxcc.empty())
+            dxcc = fields || glanceAt().dxccTags > 1 ? readFields().dxcc : glanceAt().Dxcc();
+        if (const auto problem = ListedProblem(listed, dxcc))
+            Keep(ListedEntry(record, readFields(), *problem));
+    }
     // A record that confirms the group first, or by a better kind, is its claim whatever
     // its date: its fields are read in any case. Others are glanced at first.
     const bool claims =
         record.confirmedBy != 0 && (!group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank);
     if (!claims) {
-        const TRecordGlance glance = GlanceAt(record.text);
-        if (!group.credited && glance.creditTags > 0)
+        if (!group.credited && glanceAt().creditTags > 0)
             group.credited = GrantsIota(readFields().creditGranted);
-        if (record.confirmedBy == 0 || CannotBeatClaim(record.confirmedBy, glance, group))
+        if (record.confirmedBy == 0 || CannotBeatClaim(record.confirmedBy, glanceAt(), group))
             return;
     }
     group.credited = group.credited || GrantsIota(readFields().creditGranted);
@@ -168,6 +175,54 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         group.claimDate = DateNumber(qso.date.View());
     }
     group.confirmed = true;
+}
+
+TGroup& TGroupTally::Add(std::string_view reference, std::uint32_t& entry)
+{
+    if (size_ % kChunk == 0) {
+        groups_.push_back(std::make_unique<TGroup[]>(kChunk));
+        claims_.push_back(std::make_unique<TQso[]>(kChunk));
+    }
+    TGroup& group = At(size_);
+    group = TGroup{};
+    group.reference = TShortText<6>(reference);
+    group.number = static_cast<std::uint32_t>(size_);
+    entry = static_cast<std::uint32_t>(++size_);
+    return group;
+}
+
+void TGroupTally::ScanEnded(const TQslFilter&)
+{
+    if (read_)
+        return;
+    read_ = true;
+    worked_ = size_;
+    AddNotWorked();
+}
+
+void TGroupTally::UseDirectory(const TIotaDirectory* directory)
+{
+    directory_ = directory;
+    if (read_)
+        AddNotWorked();
+}
+
+// The groups not worked follow the log's, so that dropping them leaves the log's as the
+// scan left them.
+void TGroupTally::AddNotWorked()
+{
+    for (std::size_t i = worked_; i < size_; ++i)
+        EntryOf(At(i).Reference(), ReferencePlace(At(i).Reference())) = 0;
+    size_ = worked_;
+    if (!directory_)
+        return;
+    for (const TListedGroup& listed : directory_->Groups()) {
+        if (listed.status == TListedStatus::Deleted)
+            continue;
+        std::uint32_t& entry = EntryOf(listed.Reference(), ReferencePlace(listed.Reference()));
+        if (entry == 0)
+            Add(listed.Reference(), entry);
+    }
 }
 
 void TGroupTally::Keep(const TCheckEntry& entry)
@@ -207,7 +262,8 @@ TGroupCounts TGroupTally::Counts(TContinent continent) const
         const TGroup& group = At(i);
         if (group.Continent() != continent)
             continue;
-        ++counts.worked;
+        counts.worked += HasFigure(group, TGroupFigure::Worked);
+        counts.notWorked += HasFigure(group, TGroupFigure::NotWorked);
         counts.confirmed += HasFigure(group, TGroupFigure::Confirmed);
         counts.credited += HasFigure(group, TGroupFigure::Credited);
         counts.needed += HasFigure(group, TGroupFigure::Needed);
@@ -224,6 +280,7 @@ TGroupCounts TGroupTally::Total() const
         total.confirmed += counts.confirmed;
         total.credited += counts.credited;
         total.needed += counts.needed;
+        total.notWorked += counts.notWorked;
     }
     return total;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chaser/CheckList.h"
+#include "chaser/Directory.h"
 #include "chaser/Qso.h"
 #include "chaser/ShortText.h"
 #include "statistic/Continent.h"
@@ -16,10 +17,11 @@
 
 namespace quorel {
 
-enum class TGroupStatus { Credited, Confirmed, Needed };
+// In the order a chaser ranks them; a group not worked is one of the user's directory.
+enum class TGroupStatus { Credited, Confirmed, Needed, NotWorked };
 
-// An IOTA group as the log has it. Every record of the group reads or changes this small
-// record; its claim, which few records change, is kept apart (TGroupTally::Claim), so that
+// An IOTA group as the log has it, or one of the directory that the log has no QSO with. Every record of the group
+// reads or changes this small record; its claim, which few records change, is kept apart (TGroupTally::Claim), so that
 // a long log's records touch little memory.
 struct TGroup {
     TShortText<6> reference;  // shorter where the file ended within it
@@ -37,15 +39,20 @@ struct TGroup {
     TContinent Continent() const noexcept { return *ContinentFromCode(Reference().substr(0, 2)); }
     TGroupStatus Status() const noexcept
     {
-        return credited ? TGroupStatus::Credited : confirmed ? TGroupStatus::Confirmed : TGroupStatus::Needed;
+        return credited    ? TGroupStatus::Credited
+               : confirmed ? TGroupStatus::Confirmed
+               : qsos > 0  ? TGroupStatus::Needed
+                           : TGroupStatus::NotWorked;
     }
 };
 
 // What is counted of groups: those worked, and of them those confirmed, those credited,
-// and those neither (a QSL is needed). A credited group may be confirmed as well.
-enum class TGroupFigure { Worked, Confirmed, Credited, Needed };
-inline constexpr std::array<TGroupFigure, 4> AllGroupFigures{TGroupFigure::Worked, TGroupFigure::Confirmed,
-                                                             TGroupFigure::Credited, TGroupFigure::Needed};
+// and those neither (a QSL is needed); with a directory, also its groups not worked. A
+// credited group may be confirmed as well.
+enum class TGroupFigure { Worked, Confirmed, Credited, Needed, NotWorked };
+inline constexpr std::array<TGroupFigure, 5> AllGroupFigures{TGroupFigure::Worked, TGroupFigure::Confirmed,
+                                                             TGroupFigure::Credited, TGroupFigure::Needed,
+                                                             TGroupFigure::NotWorked};
 
 inline bool HasFigure(const TGroup& group, TGroupFigure figure) noexcept
 {
@@ -53,14 +60,15 @@ inline bool HasFigure(const TGroup& group, TGroupFigure figure) noexcept
     case TGroupFigure::Confirmed: return group.confirmed;
     case TGroupFigure::Credited: return group.credited;
     case TGroupFigure::Needed: return group.Status() == TGroupStatus::Needed;
+    case TGroupFigure::NotWorked: return group.qsos == 0;
     case TGroupFigure::Worked: break;
     }
-    return true;
+    return group.qsos > 0;
 }
 
 // The figures of a continent's groups, or of all.
 struct TGroupCounts {
-    std::size_t worked = 0, confirmed = 0, credited = 0, needed = 0;
+    std::size_t worked = 0, confirmed = 0, credited = 0, needed = 0, notWorked = 0;
 
     std::size_t Of(TGroupFigure figure) const noexcept
     {
@@ -68,6 +76,7 @@ struct TGroupCounts {
         case TGroupFigure::Confirmed: return confirmed;
         case TGroupFigure::Credited: return credited;
         case TGroupFigure::Needed: return needed;
+        case TGroupFigure::NotWorked: return notWorked;
         case TGroupFigure::Worked: break;
         }
         return worked;
@@ -77,13 +86,25 @@ struct TGroupCounts {
 // The chaser's figures, filled by a scan: per group what was worked, confirmed and
 // credited, and the QSO to claim; and the IOTA fields to check. Memory follows the number
 // of groups: the check list keeps its first CheckListLimit entries and counts the rest.
+//
+// With the user's directory, its groups that the log has no QSO with follow the log's
+// once the log is read, and the check list also holds what the directory finds wrong
+// with the log's references (as the directory was when the scan read them).
 class TGroupTally final : public TRecordSink {
 public:
     static constexpr std::size_t CheckListLimit = 10000;
 
     void Clear();
     void RecordScanned(const TScannedRecord& record) override;
+    // Adds the directory's groups not worked.
+    void ScanEnded(const TQslFilter& switches) override;
 
+    // The directory to name and check groups by, or none; it must outlive its use. Once a
+    // log has been read, its groups not worked are made anew at once.
+    void UseDirectory(const TIotaDirectory* directory);
+    const TIotaDirectory* Directory() const noexcept { return directory_; }
+
+    // The groups, those not worked included.
     std::size_t Size() const noexcept { return size_; }
     // The groups in the order of their references.
     std::vector<const TGroup*> Sorted() const;
@@ -100,6 +121,8 @@ public:
 
 private:
     void Keep(const TCheckEntry& entry);
+    TGroup& Add(std::string_view reference, std::uint32_t& entry);
+    void AddNotWorked();
 
     TGroup& At(std::size_t index) { return groups_[index / kChunk][index % kChunk]; }
     const TGroup& At(std::size_t index) const { return groups_[index / kChunk][index % kChunk]; }
@@ -117,6 +140,9 @@ private:
     std::vector<std::unique_ptr<TGroup[]>> groups_;
     std::vector<std::unique_ptr<TQso[]>> claims_;
     std::size_t size_ = 0;
+    std::size_t worked_ = 0;  // the groups of the log, before those not worked
+    bool read_ = false;       // a log has been read whole
+    const TIotaDirectory* directory_ = nullptr;
     // The groups of well-formed references (XX-DDD) by continent and number, looked up
     // without a search: a real log has only those. Others, from logs of junk, are found
     // in an open hash, kept at most three quarters full. Both hold a group's number plus 1.

@@ -39,6 +39,9 @@ std::string_view ProblemText(TIotaProblem problem) noexcept
     case TIotaProblem::Continent: return "no continent";
     case TIotaProblem::Number: return "not a number";
     case TIotaProblem::RecordTooLong: return "record too long";
+    case TIotaProblem::UnknownReference: return "unknown reference";
+    case TIotaProblem::DeletedGroup: return "deleted group";
+    case TIotaProblem::OtherDxcc: return "other DXCC entity";
     }
     return {};
 }

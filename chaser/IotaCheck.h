@@ -15,9 +15,14 @@ enum class TIotaProblem {
     Continent,      // XX-001: passed over
     Number,         // EU-0A5, EU 005: counted as written
     RecordTooLong,  // a record past what a scan holds of one: its later fields are not read
+    // A well-formed reference that the user's IOTA directory finds fault with: counted,
+    // and listed to be looked at.
+    UnknownReference,  // the directory has no such group
+    DeletedGroup,      // the directory marks the group deleted
+    OtherDxcc,         // the record's DXCC entity is none the directory gives for the group
 };
 
-// "type indicator", "length", "no continent", "not a number".
+// "type indicator", "length", "no continent", "not a number", ...
 std::string_view ProblemText(TIotaProblem problem) noexcept;
 
 // What is wrong with an IOTA field, or nothing when it is a well-formed reference (in

@@ -28,6 +28,7 @@ std::string_view* Slot(TRecordFields& fields, std::string_view name) noexcept
     case 4 * 256 + 'B': choose("BAND", fields.band); break;
     case 4 * 256 + 'F': choose("FREQ", fields.freq); break;
     case 4 * 256 + 'M': choose("MODE", fields.mode); break;
+    case 4 * 256 + 'D': choose("DXCC", fields.dxcc); break;
     case 7 * 256 + 'T': choose("TIME_ON", fields.timeOn); break;
     case 7 * 256 + 'S': choose("SUBMODE", fields.submode); break;
     case 8 * 256 + 'Q':
@@ -75,6 +76,7 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
 {
     constexpr TMark kQsoDate("<QSO_DATE:");
     constexpr TMark kCreditGranted("<CREDIT_GRANTED:");
+    constexpr TMark kDxcc("<DXCC:");
     TRecordGlance glance;
     glance.text = text;
     for (std::size_t block = 0; block < text.size(); block += TByteBlock::Size) {
@@ -90,6 +92,8 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
                 glance.creditTags += kCreditGranted.At(p, text.size() - at);
             else if (letter == 'Q' && kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0)
                 glance.qsoDateAt = at;
+            else if (letter == 'D' && kDxcc.At(p, text.size() - at) && glance.dxccTags++ == 0)
+                glance.dxccAt = at;
         }
     }
     return glance;
@@ -107,6 +111,15 @@ std::string_view TRecordGlance::QsoDate() const noexcept
     TAdifFieldReader reader(text.substr(qsoDateAt));
     TAdifField field;
     return reader.Next(field) && field.at == 0 ? field.value : std::string_view();
+}
+
+std::string_view TRecordGlance::Dxcc() const noexcept
+{
+    if (dxccTags == 0)
+        return {};
+    TAdifFieldReader reader(text.substr(dxccAt));
+    TAdifField field;
+    return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();
 }
 
 bool GrantsIota(std::string_view creditGranted) noexcept

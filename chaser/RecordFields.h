@@ -12,6 +12,7 @@ struct TRecordFields {
     std::string_view call, qsoDate, timeOn, band, freq, mode, submode, stationCallsign;
     std::string_view qslReceivedDate, lotwReceivedDate, eqslReceivedDate;
     std::string_view creditGranted;
+    std::string_view dxcc;
 };
 
 // The first field of each name, without the blanks around its value (spaces, tabs, line
@@ -23,7 +24,7 @@ std::string_view Trimmed(std::string_view text) noexcept;
 
 // What a quick look at a record's text finds, without reading its fields by length: how
 // often the tags of QSO_DATE and CREDIT_GRANTED stand in it, in fields or in the values
-// of others, and the value after the first QSO_DATE tag. Enough to know that a record
+// of others, and the value after the first QSO_DATE tag; the same of DXCC. Enough to know that a record
 // cannot change a group's figures: a record that holds neither tag has neither field,
 // and where one QSO_DATE tag stands, the field, if the record has one, is that one.
 struct TRecordGlance {
@@ -31,9 +32,13 @@ struct TRecordGlance {
     std::size_t qsoDateTags = 0;
     std::size_t creditTags = 0;
     std::size_t qsoDateAt = 0;  // where the first QSO_DATE tag stands
+    std::size_t dxccTags = 0;
+    std::size_t dxccAt = 0;
 
     // The value after the first QSO_DATE tag, read only when asked for.
     std::string_view QsoDate() const noexcept;
+    // The value of the first DXCC tag, without blanks around it.
+    std::string_view Dxcc() const noexcept;
 };
 
 // `text` must be followed by TByteBlock::Size readable bytes.

@@ -68,10 +68,13 @@ void WriteColumns(TTextSink& out, std::span<const TColumn<Row>> columns, std::si
         eol);
 }
 
-TRow CountsRow(std::string name, const TGroupCounts& counts)
+TRow CountsRow(std::string name, const TGroupCounts& counts, bool notWorked)
 {
-    return {std::move(name), std::to_string(counts.worked), std::to_string(counts.confirmed),
-            std::to_string(counts.credited), std::to_string(counts.needed)};
+    TRow row{std::move(name), std::to_string(counts.worked), std::to_string(counts.confirmed),
+             std::to_string(counts.credited), std::to_string(counts.needed)};
+    if (notWorked)
+        row.push_back(std::to_string(counts.notWorked));
+    return row;
 }
 
 // A CSV field: quoted when it holds a comma or a quote, its quotes doubled. Line ends
@@ -100,21 +103,36 @@ void WriteCsvRow(TTextSink& out, const TRow& row)
 
 }  // namespace
 
+std::string DirectoryText(const TIotaDirectory& directory)
+{
+    return "IOTA directory " + Shown(directory.file) + ": " + std::to_string(directory.Size()) + " groups" +
+           (directory.date.empty() ? std::string() : ", of " + directory.date);
+}
+
 void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds, std::string_view eol)
 {
     WriteLine(out, "IOTA groups of " + Shown(log) + ", confirmed by " + KindsText(kinds), eol);
+    const TIotaDirectory* directory = groups.Directory();
+    if (directory)
+        WriteLine(out, DirectoryText(*directory), eol);
     out.Write(eol);
-    const TRow countsHeader{"Continent", "Worked", "Confirmed", "Credited", "QSL needed"};
+    TRow countsHeader{"Continent", "Worked", "Confirmed", "Credited", "QSL needed"};
+    std::vector<bool> rightAligned{false, true, true, true, true};
+    if (directory) {
+        countsHeader.push_back("Not worked");
+        rightAligned.push_back(true);
+    }
     WriteTable(
         out, AllContinents.size() + 2,
         [&](std::size_t r) {
             if (r == 0)
                 return countsHeader;
             if (r <= AllContinents.size())
-                return CountsRow(std::string(ContinentName(AllContinents[r - 1])), groups.Counts(AllContinents[r - 1]));
-            return CountsRow("Total", groups.Total());
+                return CountsRow(std::string(ContinentName(AllContinents[r - 1])), groups.Counts(AllContinents[r - 1]),
+                                 directory);
+            return CountsRow("Total", groups.Total(), directory);
         },
-        {false, true, true, true, true}, eol);
+        rightAligned, eol);
     out.Write(eol);
 
     const std::vector<const TGroup*> sorted = groups.Sorted();
@@ -122,7 +140,7 @@ void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log
         WriteLine(out, "No IOTA group worked.", eol);
     else
         WriteColumns(
-            out, GroupColumns(), sorted.size(),
+            out, GroupColumns(groups.Directory()), sorted.size(),
             [&](std::size_t r) {
                 return TGroupRow{groups, *sorted[r]};
             },
@@ -152,26 +170,28 @@ void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups)
 
 void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows)
 {
-    WriteCsvRow(out, Headers(GroupColumns(), TCellForm::Csv));
+    const auto columns = GroupColumns(groups.Directory());
+    WriteCsvRow(out, Headers(columns, TCellForm::Csv));
     for (const TGroup* group : rows)
-        WriteCsvRow(out, Cells(GroupColumns(), TGroupRow{groups, *group}, TCellForm::Csv));
+        WriteCsvRow(out, Cells(columns, TGroupRow{groups, *group}, TCellForm::Csv));
 }
 
 namespace {
 
 class TCheckCsvWriter final : public TRecordSink {
 public:
-    explicit TCheckCsvWriter(TTextSink& out) : out_(out) {}
+    TCheckCsvWriter(TTextSink& out, const TIotaDirectory* directory) : out_(out), directory_(directory) {}
 
     void RecordScanned(const TScannedRecord& record) override
     {
-        CheckRecord(record, ReadRecordFields(record.text), [this](const TCheckEntry& entry) {
+        CheckRecord(record, ReadRecordFields(record.text), directory_, [this](const TCheckEntry& entry) {
             WriteCsvRow(out_, Cells(CheckColumns(), entry, TCellForm::Csv));
         });
     }
 
 private:
     TTextSink& out_;
+    const TIotaDirectory* directory_;
 };
 
 }  // namespace
@@ -183,10 +203,10 @@ void WriteCheckListCsv(TTextSink& out, const TGroupTally& groups)
         WriteCsvRow(out, Cells(CheckColumns(), entry, TCellForm::Csv));
 }
 
-void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslFilter& kinds)
+void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslFilter& kinds, const TIotaDirectory* directory)
 {
     WriteCsvRow(out, Headers(CheckColumns(), TCellForm::Csv));
-    TCheckCsvWriter writer(out);
+    TCheckCsvWriter writer(out, directory);
     ReadRecords(log, kinds, writer);
 }
 

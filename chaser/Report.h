@@ -10,6 +10,9 @@
 
 namespace quorel {
 
+// "IOTA directory iota.tbl: 1200 groups, of 2026-03-01".
+std::string DirectoryText(const TIotaDirectory& directory);
+
 // The chaser's report for reading: a table per continent and in total, a line per group
 // with its claim QSO, and the IOTA fields to check. `kinds` are the switched-on kinds of
 // confirmation (TConfirmation bits); `eol` ends each line.
@@ -25,6 +28,7 @@ void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector
 void WriteCheckListCsv(TTextSink& out, const TGroupTally& groups);
 // Every IOTA field to check of a log, past the tally's CheckListLimit too: the log is read
 // again and each row written as it is found, so memory stays bounded.
-void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslFilter& kinds);
+void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslFilter& kinds,
+                       const TIotaDirectory* directory);
 
 }  // namespace quorel

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev               # the windows
+  nlohmann-json3-dev         # reads IOTA directories written as JSON
   clang libclang-rt-14-dev   # sanitizers and libFuzzer
   clang-format               # the format check
   locales                    # tr_TR.UTF-8 for the locale run of the engine tests
@@ -14,6 +15,7 @@ packages=(
   xvfb openbox xdotool x11-utils # the program in a real window, on a virtual display
   dpkg-dev desktop-file-utils appstream shared-mime-info lintian # the Debian package and its checks
   python3-minimal            # reads the report's CSV as spreadsheet scripts do
+  cqrlog-data                # a real IOTA directory (its iota.tbl), read by the tests
   "$@"                       # whatever the calling script needs besides
 )
 

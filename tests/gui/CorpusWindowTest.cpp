@@ -69,7 +69,7 @@ TEST_F(CorpusWindow, EverySampleLogsGroupsExportAsTheReport)
         ++logs;
         for (const unsigned kinds : {kByCard | kByLotw, kByCard | kByLotw | kByEqsl, unsigned(kByEqsl)}) {
             const std::string name = entry.path().filename().string() + " kinds " + std::to_string(kinds);
-            TReportRequest request{entry.path().string(), {}, true, false};
+            TReportRequest request{entry.path().string(), {}, true, false, {}};
             request.kinds.paper = (kinds & kByCard) != 0;
             request.kinds.lotw = (kinds & kByLotw) != 0;
             request.kinds.eqsl = (kinds & kByEqsl) != 0;

@@ -78,7 +78,7 @@ protected:
     }
     std::string ReportCsv(bool checkList)
     {
-        TReportRequest request{log.string(), {}, true, checkList};
+        TReportRequest request{log.string(), {}, true, checkList, {}};
         std::ostringstream out, err;
         EXPECT_EQ(RunReport(request, out, err), 0);
         return out.str();

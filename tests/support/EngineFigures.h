@@ -18,7 +18,10 @@ inline TNaiveFigures FiguresOf(const TGroupTally& groups)
         row.qsos = group->qsos;
         row.status = group->Status() == TGroupStatus::Credited    ? "credited"
                      : group->Status() == TGroupStatus::Confirmed ? "confirmed"
-                                                                  : "needed";
+                     : group->Status() == TGroupStatus::Needed    ? "needed"
+                                                                  : "not worked";
+        if (const TListedGroup* listed = groups.Directory() ? groups.Directory()->Find(row.reference) : nullptr)
+            row.name = listed->name;
         if (group->confirmed) {
             const TQso& claim = groups.Claim(*group);
             row.call = claim.call.View();

@@ -151,7 +151,7 @@ std::string Cut(const std::string& text, std::size_t size)
 
 }  // namespace
 
-TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
+TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches, const TNaiveDirectory* directory)
 {
     TNaiveFigures figures;
     bytes = bytes.substr(0, bytes.find('\x1a'));
@@ -225,6 +225,26 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
         }
         if (!worked)
             continue;
+        // What the directory finds wrong with a well-formed reference.
+        static const std::regex kWellFormed("[A-Z]{2}-[0-9]{3}"), kEntity("[0-9]{1,6}");
+        if (directory && std::regex_match(reference, kWellFormed)) {
+            const auto listed = directory->find(reference);
+            const std::string dxcc = First(fields, "DXCC");
+            std::string reason;
+            if (listed == directory->end())
+                reason = "unknown reference";
+            else if (listed->second.deleted)
+                reason = "deleted group";
+            else if (!listed->second.dxcc.empty() && std::regex_match(dxcc, kEntity) && std::stoi(dxcc) != 0 &&
+                     std::count(listed->second.dxcc.begin(), listed->second.dxcc.end(), std::stoi(dxcc)) == 0)
+                reason = "other DXCC entity";
+            const auto counted =
+                std::find_if(fields.begin(), fields.end(), [&](const TField& f) { return f.at == mark; });
+            if (!reason.empty())
+                figures.checks.push_back({lines.Of(record.fileOffset + mark), Cut(First(fields, "CALL"), 13),
+                                          Cut(First(fields, "QSO_DATE"), 8),
+                                          counted == fields.end() ? "" : Cut(counted->written, 40), reason, true, ""});
+        }
 
         const auto has = [&](const char* m) { return upper.find(m) != std::string::npos; };
         const bool card = !lotwReport && switches.paper && has("<QSL_RCVD:1>Y");
@@ -275,7 +295,17 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
             group.mode = Cut(claim->second.mode, 15);
             group.confirmedBy = claim->second.confirmedBy;
         }
+        if (directory && directory->contains(reference))
+            group.name = directory->at(reference).name;
         figures.groups.push_back(group);
+    }
+    if (directory) {
+        for (const auto& [reference, listed] : *directory)
+            if (!listed.deleted && !groups.contains(reference))
+                figures.groups.push_back(
+                    {reference, reference.substr(0, 2), "not worked", 0, "", "", "", "", "", "", listed.name});
+        std::sort(figures.groups.begin(), figures.groups.end(),
+                  [](const TNaiveGroup& a, const TNaiveGroup& b) { return a.reference < b.reference; });
     }
     return figures;
 }
@@ -283,7 +313,7 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches)
 void PrintTo(const TNaiveGroup& g, std::ostream* out)
 {
     *out << g.reference << " " << g.continent << " " << g.status << " " << g.qsos << " [" << g.call << " " << g.date
-         << " " << g.time << " " << g.band << " " << g.mode << " " << g.confirmedBy << "]";
+         << " " << g.time << " " << g.band << " " << g.mode << " " << g.confirmedBy << "] " << g.name;
 }
 
 void PrintTo(const TNaiveCheck& c, std::ostream* out)

@@ -9,6 +9,7 @@
 #include "tests/support/NaiveScan.h"
 
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,10 +18,11 @@
 namespace quorel::test {
 
 struct TNaiveGroup {
-    std::string reference, continent, status;  // status: credited, confirmed or needed
+    std::string reference, continent, status;  // status: credited, confirmed, needed or not worked
     std::size_t qsos = 0;
     // The claim, empty for a group without one; confirmedBy as "card+lotw".
     std::string call, date, time, band, mode, confirmedBy;
+    std::string name = {};  // from the directory
     bool operator==(const TNaiveGroup&) const = default;
 };
 
@@ -37,7 +39,16 @@ struct TNaiveFigures {
     std::vector<TNaiveCheck> checks;  // in the order of the file
 };
 
-TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches = {});
+// A directory's groups by reference, as a test writes them.
+struct TNaiveListed {
+    std::string name;
+    std::vector<int> dxcc;
+    bool deleted = false;
+};
+using TNaiveDirectory = std::map<std::string, TNaiveListed>;
+
+TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches = {},
+                           const TNaiveDirectory* directory = nullptr);
 
 // For test messages.
 void PrintTo(const TNaiveGroup& group, std::ostream* out);

@@ -41,10 +41,12 @@ inline std::vector<std::vector<std::string>> ReadCsv(const std::string& text)
     return rows;
 }
 
-inline std::string RunReportCsv(const std::filesystem::path& log, TNaiveSwitches switches, bool checkList)
+inline std::string RunReportCsv(const std::filesystem::path& log, TNaiveSwitches switches, bool checkList,
+                                const std::filesystem::path& directory = {})
 {
     TReportRequest request;
     request.log = log.string();
+    request.directory = directory.string();
     request.kinds.paper = switches.paper;
     request.kinds.lotw = switches.lotw;
     request.kinds.eqsl = switches.eqsl;
@@ -55,20 +57,31 @@ inline std::string RunReportCsv(const std::filesystem::path& log, TNaiveSwitches
     return out.str();
 }
 
-inline TNaiveFigures ReportFigures(const std::filesystem::path& log, TNaiveSwitches switches)
+// With a directory, the groups' rows have a name after the continent, and those not worked
+// ("not_worked") are read as the model writes them ("not worked").
+inline TNaiveFigures ReportFigures(const std::filesystem::path& log, TNaiveSwitches switches,
+                                   const std::filesystem::path& directory = {})
 {
     TNaiveFigures figures;
-    auto groups = ReadCsv(RunReportCsv(log, switches, false));
-    EXPECT_EQ(groups.front(), (std::vector<std::string>{"reference", "continent", "status", "qsos", "call", "qso_date",
-                                                        "time_on", "band", "mode", "confirmed_by"}));
+    auto groups = ReadCsv(RunReportCsv(log, switches, false, directory));
+    std::vector<std::string> header{"reference", "continent", "status", "qsos", "call",
+                                    "qso_date",  "time_on",   "band",   "mode", "confirmed_by"};
+    if (!directory.empty())
+        header.insert(header.begin() + 2, "name");
+    EXPECT_EQ(groups.front(), header);
     for (std::size_t r = 1; r < groups.size(); ++r) {
-        const auto& row = groups[r];
+        auto row = groups[r];
+        std::string name;
+        if (!directory.empty() && row.size() > 2) {
+            name = row[2];
+            row.erase(row.begin() + 2);
+        }
         EXPECT_EQ(row.size(), 10u);
         if (row.size() == 10)
-            figures.groups.push_back(
-                {row[0], row[1], row[2], std::stoul(row[3]), row[4], row[5], row[6], row[7], row[8], row[9]});
+            figures.groups.push_back({row[0], row[1], row[2] == "not_worked" ? "not worked" : row[2],
+                                      std::stoul(row[3]), row[4], row[5], row[6], row[7], row[8], row[9], name});
     }
-    auto checks = ReadCsv(RunReportCsv(log, switches, true));
+    auto checks = ReadCsv(RunReportCsv(log, switches, true, directory));
     EXPECT_EQ(checks.front(),
               (std::vector<std::string>{"line", "call", "qso_date", "field", "reason", "counted", "probable"}));
     for (std::size_t r = 1; r < checks.size(); ++r) {

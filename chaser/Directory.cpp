@@ -1,0 +1,120 @@
+#include "chaser/Directory.h"
+
+#include "chaser/DirectoryEntry.h"
+#include "chaser/DirectoryJson.h"
+#include "chaser/DirectoryText.h"
+#include "chaser/ReferencePlace.h"
+#include "platform/ByteSource.h"
+#include "platform/InOutError.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+
+namespace quorel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The day a file was last written, YYYY-MM-DD (UTC); empty where the system cannot say.
+std::string DateWritten(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error)
+        return {};
+    const std::chrono::year_month_day day{
+        std::chrono::floor<std::chrono::days>(std::chrono::file_clock::to_sys(written))};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                  static_cast<unsigned>(day.day()));
+    return text;
+}
+
+}  // namespace
+
+void TIotaDirectory::Add(TListedGroup group)
+{
+    const std::size_t place = *ReferencePlace(group.Reference());
+    if (places_.empty())
+        places_.assign(kReferencePlaces, 0);
+    givesCreditedPercent_ = givesCreditedPercent_ || !group.creditedPercent.Empty();
+    if (const std::uint16_t entry = places_[place]; entry != 0) {
+        std::vector<std::uint16_t>& dxcc = groups_[entry - 1u].dxcc;
+        dxcc.insert(dxcc.end(), group.dxcc.begin(), group.dxcc.end());
+        std::sort(dxcc.begin(), dxcc.end());
+        dxcc.erase(std::unique(dxcc.begin(), dxcc.end()), dxcc.end());
+        return;
+    }
+    // Lists come in the references' order: a group mostly goes at the end.
+    const auto at = std::upper_bound(groups_.begin(), groups_.end(), place, [](std::size_t p, const TListedGroup& g) {
+        return p < *ReferencePlace(g.Reference());
+    });
+    const auto index = static_cast<std::size_t>(at - groups_.begin());
+    groups_.insert(at, std::move(group));
+    for (std::size_t i = index; i < groups_.size(); ++i)
+        places_[*ReferencePlace(groups_[i].Reference())] = static_cast<std::uint16_t>(i + 1);
+}
+
+const TListedGroup* TIotaDirectory::Find(std::string_view reference) const noexcept
+{
+    const auto place = ReferencePlace(reference);
+    return place ? AtPlace(*place) : nullptr;
+}
+
+TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    TIotaDirectory directory;
+    directory.file = file;
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && (bytes[first] == '[' || bytes[first] == '{')) {
+        directory.form = TDirectoryForm::Json;
+        ReadJsonDirectory(bytes, file, directory);
+    } else {
+        const std::string text = AsUtf8(bytes);
+        if (LooksLikeTable(text)) {
+            directory.form = TDirectoryForm::Table;
+            ReadTableDirectory(text, directory);
+        } else if (LooksLikeCsv(text)) {
+            directory.form = TDirectoryForm::Csv;
+            ReadCsvDirectory(text, directory);
+        } else {
+            throw EDirectoryError(file + " is not an IOTA directory: it is neither the groups list as JSON, a table of "
+                                         "REF|name|prefix|pattern lines, nor a CSV with reference and name columns.");
+        }
+    }
+    if (directory.Size() == 0)
+        throw EDirectoryError(file + " holds no IOTA group.");
+    return directory;
+}
+
+TIotaDirectory ReadDirectory(const std::string& file)
+{
+    const std::filesystem::path path = PathFromNative(file);
+    std::string bytes;
+    try {
+        TFileByteSource source(path);
+        if (source.Stamp().size > static_cast<std::int64_t>(kDirectoryLimit))
+            throw EDirectoryError(file + " is larger than 64 MB: no IOTA directory is.");
+        // Read to its end, which may lie past the size it had when opened, but not far.
+        bytes.reserve(static_cast<std::size_t>(source.Stamp().size));
+        char block[1 << 16];
+        for (std::size_t got; (got = source.Read(block, sizeof block)) > 0;) {
+            bytes.append(block, got);
+            if (bytes.size() > kDirectoryLimit)
+                throw EDirectoryError(file + " is larger than 64 MB: no IOTA directory is.");
+        }
+    } catch (const EInOutError& e) {
+        throw EDirectoryError("The IOTA directory " + file + " cannot be read: " + e.what());
+    }
+    TIotaDirectory directory = ParseDirectory(bytes, file);
+    directory.date = DateWritten(path);
+    return directory;
+}
+
+}  // namespace quorel

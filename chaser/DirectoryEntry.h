@@ -1,0 +1,24 @@
+#pragma once
+
+#include "chaser/Directory.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorel {
+
+// A group's fields as a directory file writes them, in whichever form.
+struct TListedFields {
+    std::string_view reference, name, dxcc, status, creditedPercent;
+};
+
+// The group those fields make, or none when the reference is not well-formed (a line of
+// notes, a sub-group's row): read past, as the rest of a file no program wrote for us.
+std::optional<TListedGroup> ListedGroup(const TListedFields& fields);
+
+// Text of a file whose character set is not said: UTF-8 as it is, anything else read as
+// Latin-1 (a list kept by hand in a spreadsheet) and made UTF-8.
+std::string AsUtf8(std::string_view bytes);
+
+}  // namespace quorel

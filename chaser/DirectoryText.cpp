@@ -1,0 +1,158 @@
+#include "chaser/DirectoryText.h"
+
+#include "chaser/DirectoryEntry.h"
+#include "chaser/RecordFields.h"
+#include "chaser/ReferencePlace.h"
+#include "platform/Ascii.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorel {
+
+namespace {
+
+std::string_view FirstLine(std::string_view text) noexcept
+{
+    return text.substr(0, text.find('\n'));
+}
+
+// Splits a line of the table at its bars.
+std::array<std::string_view, 2> ReferenceAndName(std::string_view line) noexcept
+{
+    const std::size_t bar = line.find('|');
+    if (bar == std::string_view::npos)
+        return {line, {}};
+    const std::string_view rest = line.substr(bar + 1);
+    return {line.substr(0, bar), rest.substr(0, rest.find('|'))};
+}
+
+bool WellFormed(std::string_view reference)
+{
+    std::string upper(Trimmed(reference));
+    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiUpper);
+    return ReferencePlace(upper).has_value();
+}
+
+// Reads CSV rows one at a time.
+class TCsvReader {
+public:
+    TCsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+
+    // The next row's fields; false at the end.
+    bool Next(std::vector<std::string>& row)
+    {
+        row.clear();
+        if (at_ >= text_.size())
+            return false;
+        std::string field;
+        bool quoted = false;
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (quoted) {
+                if (c != '"')
+                    field += c;
+                else if (at_ < text_.size() && text_[at_] == '"')
+                    field += text_[at_++];
+                else
+                    quoted = false;
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == separator_) {
+                row.push_back(std::exchange(field, {}));
+            } else if (c == '\n') {
+                break;
+            } else if (c != '\r') {
+                field += c;
+            }
+        }
+        row.push_back(std::move(field));
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    char separator_;
+    std::size_t at_ = 0;
+};
+
+char SeparatorOf(std::string_view header) noexcept
+{
+    return header.find(',') == std::string_view::npos && header.find(';') != std::string_view::npos ? ';' : ',';
+}
+
+// The place of each wanted column in the header, or -1.
+struct TCsvColumns {
+    int reference = -1, name = -1, dxcc = -1, status = -1, creditedPercent = -1;
+};
+
+TCsvColumns ColumnsOf(const std::vector<std::string>& header)
+{
+    TCsvColumns columns;
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        const std::string_view name = Trimmed(header[c]);
+        int* column = NameIs(name, "REFERENCE")          ? &columns.reference
+                      : NameIs(name, "NAME")             ? &columns.name
+                      : NameIs(name, "DXCC")             ? &columns.dxcc
+                      : NameIs(name, "STATUS")           ? &columns.status
+                      : NameIs(name, "CREDITED_PERCENT") ? &columns.creditedPercent
+                                                         : nullptr;
+        if (column && *column < 0)
+            *column = static_cast<int>(c);
+    }
+    return columns;
+}
+
+std::vector<std::string> HeaderOf(std::string_view text)
+{
+    const std::string_view line = FirstLine(text);
+    std::vector<std::string> header;
+    TCsvReader(line, SeparatorOf(line)).Next(header);
+    return header;
+}
+
+}  // namespace
+
+bool LooksLikeTable(std::string_view text) noexcept
+{
+    const std::string_view line = FirstLine(text);
+    return line.find('|') != std::string_view::npos && WellFormed(ReferenceAndName(line)[0]);
+}
+
+void ReadTableDirectory(std::string_view text, TIotaDirectory& directory)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const auto [reference, name] = ReferenceAndName(text.substr(at, end - at));
+        if (auto group = ListedGroup({reference, name, {}, {}, {}}))
+            directory.Add(std::move(*group));
+        at = end + 1;
+    }
+}
+
+bool LooksLikeCsv(std::string_view text)
+{
+    const TCsvColumns columns = ColumnsOf(HeaderOf(text));
+    return columns.reference >= 0 && columns.name >= 0;
+}
+
+void ReadCsvDirectory(std::string_view text, TIotaDirectory& directory)
+{
+    TCsvReader reader(text, SeparatorOf(FirstLine(text)));
+    std::vector<std::string> row;
+    reader.Next(row);
+    const TCsvColumns columns = ColumnsOf(row);
+    const auto cell = [&](int column) -> std::string_view {
+        return column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)]
+                                                                            : std::string_view();
+    };
+    while (reader.Next(row))
+        if (auto group = ListedGroup({cell(columns.reference), cell(columns.name), cell(columns.dxcc),
+                                      cell(columns.status), cell(columns.creditedPercent)}))
+            directory.Add(std::move(*group));
+}
+
+}  // namespace quorel
