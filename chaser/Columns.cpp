@@ -158,7 +158,8 @@ const TGroupColumn kNameColumn{
     },
     [](const TGroupRow& row) {
         return TextKey(row.Listed() ? std::string_view(row.Listed()->name) : std::string_view());
-    }};
+    },
+    true};
 
 // A group without a share sorts after every share, so that the rarest come first.
 double CreditedOrder(const TGroupRow& row) noexcept

@@ -35,6 +35,7 @@ struct TColumn {
     // hundreds of thousands of rows compares these, kept side by side, and asks `compare`
     // only where they are equal and one of them is not the whole of what it compares.
     TSortKey (*sortKey)(const Row&) = nullptr;
+    bool utf8 = false;  // its cells are UTF-8 (a directory's names), not the log's bytes
 
     std::string_view WindowHeader() const noexcept { return windowHeader.empty() ? header : windowHeader; }
 };

@@ -113,7 +113,7 @@ void TGroupTally::Clear()
     groups_.clear();
     claims_.clear();
     size_ = worked_ = 0;
-    read_ = false;
+    read_ = directoryChecksPending_ = false;
     wellFormed_.clear();
     index_.clear();
     checkList_.clear();
@@ -203,8 +203,12 @@ void TGroupTally::ScanEnded(const TQslFilter&)
 void TGroupTally::UseDirectory(const TIotaDirectory* directory)
 {
     directory_ = directory;
-    if (read_)
-        AddNotWorked();
+    if (!read_)
+        return;
+    AddNotWorked();
+    // What another directory found wrong no longer holds.
+    std::erase_if(checkList_, [](const TCheckEntry& entry) { return IsListedProblem(entry.problem); });
+    directoryChecksPending_ = directory_ != nullptr;
 }
 
 // The groups not worked follow the log's, so that dropping them leaves the log's as the

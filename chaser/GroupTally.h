@@ -103,6 +103,9 @@ public:
     // log has been read, its groups not worked are made anew at once.
     void UseDirectory(const TIotaDirectory* directory);
     const TIotaDirectory* Directory() const noexcept { return directory_; }
+    // The check list lacks what the directory in use finds wrong: it came after the log
+    // was read, and only a new scan reads the records again.
+    bool DirectoryChecksPending() const noexcept { return directoryChecksPending_; }
 
     // The groups, those not worked included.
     std::size_t Size() const noexcept { return size_; }
@@ -142,6 +145,7 @@ private:
     std::size_t size_ = 0;
     std::size_t worked_ = 0;  // the groups of the log, before those not worked
     bool read_ = false;       // a log has been read whole
+    bool directoryChecksPending_ = false;
     const TIotaDirectory* directory_ = nullptr;
     // The groups of well-formed references (XX-DDD) by continent and number, looked up
     // without a search: a real log has only those. Others, from logs of junk, are found

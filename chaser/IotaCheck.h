@@ -22,6 +22,13 @@ enum class TIotaProblem {
     OtherDxcc,         // the record's DXCC entity is none the directory gives for the group
 };
 
+// Whether it is one the user's directory finds.
+constexpr bool IsListedProblem(TIotaProblem problem) noexcept
+{
+    return problem == TIotaProblem::UnknownReference || problem == TIotaProblem::DeletedGroup ||
+           problem == TIotaProblem::OtherDxcc;
+}
+
 // "type indicator", "length", "no continent", "not a number", ...
 std::string_view ProblemText(TIotaProblem problem) noexcept;
 

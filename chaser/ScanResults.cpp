@@ -13,6 +13,12 @@ void TScanResults::BeginScan(const std::string& log)
         observer->ScanBegun();
 }
 
+void TScanResults::UseDirectory(std::unique_ptr<const TIotaDirectory> directory)
+{
+    groups_.UseDirectory(directory.get());
+    directory_ = std::move(directory);
+}
+
 void TScanResults::ScanStarted()
 {
     read_ = true;
@@ -25,6 +31,7 @@ void TScanResults::ScanEnded(const TQslFilter& switches)
         return;
     scanning_ = false;
     if (read_) {
+        groups_.ScanEnded(switches);
         log_ = scanningLog_;
         kinds_.paper = switches.Paper();
         kinds_.lotw = switches.Lotw();

@@ -5,6 +5,7 @@
 #include "statistic/QslFilter.h"
 #include "statistic/RecordSink.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     TIotaTally& Tally() noexcept { return tally_; }
     const TIotaTally& Tally() const noexcept { return tally_; }
     const TGroupTally& Groups() const noexcept { return groups_; }
+    // The user's IOTA directory, or null. Chosen while no scan runs: the groups not worked
+    // follow it at once, the log's references are checked against it at the next scan.
+    const TIotaDirectory* Directory() const noexcept { return directory_.get(); }
+    void UseDirectory(std::unique_ptr<const TIotaDirectory> directory);
     // The log the figures come from, and the switches that confirmed them as they stood
     // when its scan ended; an empty log before the first scan.
     const std::string& Log() const noexcept { return log_; }
@@ -51,6 +56,7 @@ public:
 
 private:
     TIotaTally tally_;
+    std::unique_ptr<const TIotaDirectory> directory_;  // before the groups, which point to it
     TGroupTally groups_;
     std::string log_;
     TFixedQslFilter kinds_;

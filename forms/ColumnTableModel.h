@@ -6,7 +6,10 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <span>
+#include <vector>
 
 namespace quorel {
 
@@ -16,7 +19,7 @@ template <class Row>
 class TColumnTableModel : public QAbstractTableModel {
 public:
     TColumnTableModel(std::span<const TColumn<Row>> columns, QObject* parent)
-        : QAbstractTableModel(parent), columns_(columns)
+        : QAbstractTableModel(parent), columns_(columns.begin(), columns.end())
     {
         // The views ask for them at every layout and paint.
         for (const TColumn<Row>& column : columns_)
@@ -24,6 +27,33 @@ public:
     }
 
     std::span<const TColumn<Row>> Columns() const noexcept { return columns_; }
+
+    // Shows the columns of `wanted`, those it shares with the columns shown (by header)
+    // kept in their places: the view keeps their widths.
+    void ChangeColumns(std::span<const TColumn<Row>> wanted)
+    {
+        const auto has = [](std::span<const TColumn<Row>> columns, const TColumn<Row>& column) {
+            return std::any_of(columns.begin(), columns.end(),
+                               [&](const TColumn<Row>& c) { return c.header == column.header; });
+        };
+        for (int c = columnCount() - 1; c >= 0; --c) {
+            if (has(wanted, columns_[static_cast<std::size_t>(c)]))
+                continue;
+            beginRemoveColumns({}, c, c);
+            columns_.erase(columns_.begin() + c);
+            headers_.removeAt(c);
+            endRemoveColumns();
+        }
+        for (std::size_t c = 0; c < wanted.size(); ++c) {
+            if (c < columns_.size() && columns_[c].header == wanted[c].header)
+                continue;
+            const int at = static_cast<int>(c);
+            beginInsertColumns({}, at, at);
+            columns_.insert(columns_.begin() + at, wanted[c]);
+            headers_.insert(at, LogText(wanted[c].WindowHeader()));
+            endInsertColumns();
+        }
+    }
     // The widest text of each column, for their first widths.
     QStringList Samples() const
     {
@@ -46,7 +76,8 @@ public:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
-        return LogText(column.cell(RowAt(index.row()), TCellForm::Reading));
+        const std::string cell = column.cell(RowAt(index.row()), TCellForm::Reading);
+        return column.utf8 ? QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())) : LogText(cell);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -60,7 +91,7 @@ protected:
     virtual Row RowAt(int row) const = 0;
 
 private:
-    std::span<const TColumn<Row>> columns_;
+    std::vector<TColumn<Row>> columns_;
     QStringList headers_;
 };
 

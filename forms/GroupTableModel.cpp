@@ -28,6 +28,19 @@ TGroupTableModel::TGroupTableModel(const TGroupTally& groups, QObject* parent)
 
 void TGroupTableModel::Reload()
 {
+    // A directory brings columns of its own; the order stays by the column sorted, or by
+    // the references when that column has gone.
+    const std::string_view sortedBy = Columns()[static_cast<std::size_t>(sortColumn_)].header;
+    ChangeColumns(GroupColumns(groups_.Directory()));
+    const auto columns = Columns();
+    const auto sorted = std::find_if(columns.begin(), columns.end(),
+                                     [&](const TColumn<TGroupRow>& column) { return column.header == sortedBy; });
+    if (sorted == columns.end()) {
+        sortColumn_ = 0;
+        sortOrder_ = Qt::AscendingOrder;
+    } else {
+        sortColumn_ = static_cast<int>(sorted - columns.begin());
+    }
     beginResetModel();
     all_ = groups_.Sorted();
     rows_ = Arranged();

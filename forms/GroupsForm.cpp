@@ -23,7 +23,13 @@ namespace quorel {
 namespace {
 
 const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confirmed"), QStringLiteral("Credited"),
-                                QStringLiteral("QSL needed")};
+                                QStringLiteral("QSL needed"), QStringLiteral("Not worked")};
+constexpr int kNotWorkedFigure = 4;  // shown only with a directory
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -59,7 +65,7 @@ void TGroupsForm::CreateControls()
     StatusLabel->setTextFormat(Qt::PlainText);
     StatusLabel->setWordWrap(true);
 
-    Summary = new QTableWidget(8, 4, this);
+    Summary = new QTableWidget(8, static_cast<int>(std::size(kFigureNames)), this);
     Summary->setObjectName(QStringLiteral("Summary"));
     Summary->setAccessibleName(QStringLiteral("Groups per continent: click a figure to list its groups"));
     Summary->setToolTip(QStringLiteral("Click a figure to list its groups"));
@@ -88,6 +94,7 @@ void TGroupsForm::CreateControls()
     // Tab follows the order in which the controls join the window: the summary, the
     // filters, the tabs and their tables, the buttons.
     QWidget* filters = CreateFilters();
+    QLayout* directoryRow = CreateDirectoryRow();
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
     Tabs->setAccessibleName(QStringLiteral("Groups and fields to check"));
@@ -117,6 +124,7 @@ void TGroupsForm::CreateControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StatusLabel);
     layout->addLayout(top);
+    layout->addLayout(directoryRow);
     layout->addWidget(Tabs, 1);
     layout->addLayout(buttons);
 }
@@ -133,8 +141,8 @@ QWidget* TGroupsForm::CreateFilters()
     FigureBox = new QComboBox(filters);
     FigureBox->setObjectName(QStringLiteral("FigureBox"));
     FigureBox->setAccessibleName(QStringLiteral("Status"));
-    for (const QString& name : kFigureNames)
-        FigureBox->addItem(name == kFigureNames[0] ? QStringLiteral("All worked") : name);
+    for (int figure = 0; figure < kNotWorkedFigure; ++figure)
+        FigureBox->addItem(figure == 0 ? QStringLiteral("All worked") : kFigureNames[figure]);
     FindEdit = new QLineEdit(filters);
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
     FindEdit->setAccessibleName(QStringLiteral("Find a reference or a call"));
@@ -154,6 +162,35 @@ QWidget* TGroupsForm::CreateFilters()
     connect(FigureBox, &QComboBox::currentIndexChanged, this, applyFilter);
     connect(FindEdit, &QLineEdit::textChanged, this, applyFilter);
     return filters;
+}
+
+// The directory in use, and the buttons to choose one or none.
+QLayout* TGroupsForm::CreateDirectoryRow()
+{
+    DirectoryLabel = new QLabel(this);
+    DirectoryLabel->setObjectName(QStringLiteral("DirectoryLabel"));
+    DirectoryLabel->setTextFormat(Qt::PlainText);
+    DirectoryLabel->setWordWrap(true);
+    DirectoryButton = new QPushButton(QStringLiteral("&Directory..."), this);
+    DirectoryButton->setObjectName(QStringLiteral("DirectoryButton"));
+    DirectoryButton->setToolTip(
+        QStringLiteral("Choose an IOTA directory you have, for the groups' names and those never worked"));
+    NoDirectoryButton = new QPushButton(QStringLiteral("&No directory"), this);
+    NoDirectoryButton->setObjectName(QStringLiteral("NoDirectoryButton"));
+    NoDirectoryButton->setToolTip(QStringLiteral("Stop using the IOTA directory"));
+    for (QPushButton* button : {DirectoryButton, NoDirectoryButton})
+        button->setAutoDefault(true);
+    OnClick(DirectoryButton, &TGroupsForm::DirectoryClick);
+    OnClick(NoDirectoryButton, &TGroupsForm::NoDirectoryClick);
+    DirectoryDialog.filter = QStringLiteral("IOTA directories|*.JSON;*.TBL;*.CSV|JSON lists|*.JSON|Tables|*.TBL|"
+                                            "CSV files|*.CSV|All files|*.*");
+    DirectoryDialog.filterIndex = 1;
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(DirectoryLabel, 1);
+    row->addWidget(DirectoryButton);
+    row->addWidget(NoDirectoryButton);
+    return row;
 }
 
 // A tab's page is made whole before it joins the window, so that its controls come in the
@@ -230,6 +267,7 @@ QWidget* TGroupsForm::CreateCheckTab()
 void TGroupsForm::ReadSettings()
 {
     const TGroupsWindowSettings settings = ReadGroupsWindowSettings(Application().ExeName());
+    UseDirectory(settings.directory);
     if (settings.width > 0)
         resize(WithinScreen({settings.width, settings.height}));
     SetColumnWidths(*GroupTable, settings.groupColumns);
@@ -241,8 +279,9 @@ void TGroupsForm::WriteSettings()
 {
     if (!shownOnce_)
         return;  // the settings file stays as it was for those who never open the window
-    WriteGroupsWindowSettings(Application().ExeName(), {width(), height(), ColumnWidths(*GroupTable),
-                                                        ColumnWidths(*QsoTable), ColumnWidths(*CheckTable)});
+    WriteGroupsWindowSettings(Application().ExeName(),
+                              {width(), height(), ColumnWidths(*GroupTable), ColumnWidths(*QsoTable),
+                               ColumnWidths(*CheckTable), directoryFile_});
 }
 
 // A size kept from a larger screen, or written by hand, would make a window that reaches
@@ -297,8 +336,11 @@ void TGroupsForm::Fill()
         QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
     }
     ExportButton->setEnabled(!scanning && !results_.Log().empty());
+    DirectoryButton->setEnabled(!scanning);
+    NoDirectoryButton->setEnabled(!scanning && !directoryFile_.empty());
     FillSummary();
     ShowCounts();
+    ShowDirectory();
 }
 
 void TGroupsForm::FillSummary()
@@ -330,6 +372,7 @@ void TGroupsForm::ShowCounts()
         return;
     }
     const std::size_t fields = groups_.CheckList().size() + groups_.CheckListLeftOut();
+    Summary->setColumnHidden(kNotWorkedFigure, !groups_.Directory());
     Tabs->setTabText(0, QStringLiteral("&Groups (%1)").arg(groups_.Size()));
     Tabs->setTabText(1, QStringLiteral("Fields to &check (%1)").arg(fields));
     ShownLabel->setText(QStringLiteral("%1 of %2 groups shown").arg(groupModel_->rowCount()).arg(groups_.Size()));
@@ -410,7 +453,11 @@ void TGroupsForm::GroupChosen(const QModelIndex& current)
     }
     const TGroup& group = groupModel_->GroupAt(current.row());
     claimLine_ = group.confirmed ? groups_.Claim(group).line : 0;
-    QsoLabel->setText(QStringLiteral("QSOs of ") + LogText(group.Reference()) + QStringLiteral(": reading the log..."));
+    if (group.qsos == 0) {
+        QsoLabel->setText(GroupTitle(group) + QStringLiteral(": not worked."));
+        return;
+    }
+    QsoLabel->setText(QStringLiteral("QSOs of ") + GroupTitle(group) + QStringLiteral(": reading the log..."));
     qsoRequest_ = reader_.Read(results_.Log(), std::string(group.Reference()), results_.Kinds());
 }
 
@@ -418,7 +465,8 @@ void TGroupsForm::QsosRead(TGroupQsoReading reading)
 {
     if (reading.request != qsoRequest_)
         return;  // for a group no longer chosen
-    const QString of = QStringLiteral("QSOs of ") + LogText(reading.reference);
+    const TGroup* group = groups_.Find(reading.reference);
+    const QString of = QStringLiteral("QSOs of ") + (group ? GroupTitle(*group) : LogText(reading.reference));
     if (!reading.failure.empty()) {
         QsoLabel->setText(of + QStringLiteral(": ") + FromNative8Bit(reading.failure));
         return;
@@ -445,6 +493,69 @@ void TGroupsForm::ExportClick()
                              WriteCheckListCsv(writer, groups_);
                          writer.Commit();
                      }});
+}
+
+// "EU-005", or with a directory "EU-005 Isle of Somewhere".
+QString TGroupsForm::GroupTitle(const TGroup& group) const
+{
+    const TListedGroup* listed = groups_.Directory() ? groups_.Directory()->Find(group.Reference()) : nullptr;
+    return LogText(group.Reference()) +
+           (listed && !listed->name.empty() ? QStringLiteral(" ") + FromUtf8(listed->name) : QString());
+}
+
+// Directory...: a list the user has, recognised by what it holds.
+void TGroupsForm::DirectoryClick()
+{
+    if (!directoryFile_.empty())
+        DirectoryDialog.fileName = FromNative8Bit(directoryFile_);
+    if (Application().Dialogs().OpenFile(DirectoryDialog))
+        UseDirectory(ToNative8Bit(DirectoryDialog.fileName));
+}
+
+void TGroupsForm::NoDirectoryClick()
+{
+    UseDirectory({});
+    DirectoryButton->setFocus();
+}
+
+void TGroupsForm::UseDirectory(const std::string& file)
+{
+    directoryFile_ = file;
+    directoryProblem_.clear();
+    std::unique_ptr<const TIotaDirectory> directory;
+    if (!file.empty()) {
+        try {
+            directory = std::make_unique<const TIotaDirectory>(ReadDirectory(file));
+        } catch (const EDirectoryError& e) {
+            directoryProblem_ = e.what();
+        }
+    }
+    results_.UseDirectory(std::move(directory));
+    if (!groups_.Directory() && FigureBox->currentIndex() == kNotWorkedFigure)
+        FigureBox->setCurrentIndex(0);
+    Fill();
+}
+
+// The line that says which directory is in use, or why none is.
+void TGroupsForm::ShowDirectory()
+{
+    const TIotaDirectory* directory = groups_.Directory();
+    if (directory && FigureBox->count() == kNotWorkedFigure)
+        FigureBox->addItem(kFigureNames[kNotWorkedFigure]);
+    else if (!directory && FigureBox->count() > kNotWorkedFigure)
+        FigureBox->removeItem(kNotWorkedFigure);
+    QString text;
+    if (directory) {
+        text = FromNative8Bit(DirectoryText(*directory)) + QStringLiteral(".");
+        if (groups_.DirectoryChecksPending())
+            text += QStringLiteral(" The log's references are checked against it at the next Start.");
+    } else if (!directoryProblem_.empty()) {
+        text = FromNative8Bit(directoryProblem_) + QStringLiteral(" The groups are shown without a directory.");
+    } else {
+        text = QStringLiteral("No IOTA directory: choose a list of groups you have for their names and the groups "
+                              "never worked.");
+    }
+    DirectoryLabel->setText(text);
 }
 
 }  // namespace quorel

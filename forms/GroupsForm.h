@@ -36,6 +36,10 @@ public:
 
     QLabel* StatusLabel;
     QTableWidget* Summary;
+    QLabel* DirectoryLabel;
+    QPushButton* DirectoryButton;
+    QPushButton* NoDirectoryButton;
+    TFileDialog DirectoryDialog;
     QComboBox* ContinentBox;
     QComboBox* FigureBox;
     QLineEdit* FindEdit;
@@ -53,6 +57,7 @@ public:
 private:
     void CreateControls();
     QWidget* CreateFilters();
+    QLayout* CreateDirectoryRow();
     QWidget* CreateGroupsTab();
     QWidget* CreateCheckTab();
     void ReadSettings();
@@ -69,6 +74,13 @@ private:
     void GroupChosen(const QModelIndex& current);
     void QsosRead(TGroupQsoReading reading);
     void ExportClick();
+    void DirectoryClick();
+    void NoDirectoryClick();
+    // Reads the directory in `file` (empty for none) and shows what it gives; a file that
+    // cannot be read is said in the directory's line, and the window works without it.
+    void UseDirectory(const std::string& file);
+    void ShowDirectory();
+    QString GroupTitle(const TGroup& group) const;
 
     void ScanBegun() override;
     void ScanEnded() override;
@@ -81,6 +93,8 @@ private:
     TGroupQsoReader reader_;
 
     bool shownOnce_ = false;        // its size is worth keeping
+    std::string directoryFile_;     // as the settings keep it, read or not
+    std::string directoryProblem_;  // why it could not be read
     std::string pendingReference_;  // to select once the scan has ended
     std::uint64_t qsoRequest_ = 0;  // the reading whose answer the QSO pane waits for
     std::int64_t claimLine_ = 0;    // of the group whose QSOs are read

@@ -29,7 +29,8 @@ void CopySelectedRows(const QTableView& table)
         if (!table.verticalHeader()->isHidden())
             cells << model.headerData(row, Qt::Vertical).toString();
         for (int c = 0; c < model.columnCount(); ++c)
-            cells << model.index(row, c).data().toString();
+            if (!table.isColumnHidden(c))
+                cells << model.index(row, c).data().toString();
         lines << cells.join(u'\t');
     }
     if (!lines.isEmpty())

@@ -107,6 +107,7 @@ TGroupsWindowSettings ReadGroupsWindowSettings(const std::filesystem::path& exec
     settings.groupColumns = Sizes(ini.ReadString(kGroupsSection, "columns", ""));
     settings.qsoColumns = Sizes(ini.ReadString(kGroupsSection, "qsoColumns", ""));
     settings.checkColumns = Sizes(ini.ReadString(kGroupsSection, "checkColumns", ""));
+    settings.directory = ini.ReadString(kGroupsSection, "directory", "");
     return settings;
 }
 
@@ -117,6 +118,9 @@ void WriteGroupsWindowSettings(const std::filesystem::path& executable, const TG
     ini.WriteString(kGroupsSection, "columns", SizesText(settings.groupColumns));
     ini.WriteString(kGroupsSection, "qsoColumns", SizesText(settings.qsoColumns));
     ini.WriteString(kGroupsSection, "checkColumns", SizesText(settings.checkColumns));
+    // Only a user who chose a directory has the key.
+    if (!settings.directory.empty() || !ini.ReadString(kGroupsSection, "directory", "").empty())
+        ini.WriteString(kGroupsSection, "directory", settings.directory);
 }
 
 }  // namespace quorel

@@ -27,6 +27,7 @@ void WriteSourcePath(const std::filesystem::path& executable, std::string_view s
 struct TGroupsWindowSettings {
     int width = 0, height = 0;
     std::vector<int> groupColumns, qsoColumns, checkColumns;
+    std::string directory;  // the IOTA directory in use (the program's 8-bit form), or empty
 };
 
 TGroupsWindowSettings ReadGroupsWindowSettings(const std::filesystem::path& executable);

@@ -66,13 +66,19 @@ TEST(Settings, TheGroupsWindowKeepsOnlySaneSizes)
         EXPECT_EQ(read.groupColumns, c.columns) << c.section;
     }
 
-    WriteGroupsWindowSettings(executable, {640, 480, {80, 90}, {}, {7}});
+    WriteGroupsWindowSettings(executable, {640, 480, {80, 90}, {}, {7}, {}});
     EXPECT_EQ(ReadBytes(SettingsPath(executable)),
               "[Files]\r\nsource=x\r\n[groups]\r\nsize=640,480\r\ncolumns=80,90\r\n"
               "qsoColumns=\r\ncheckColumns=7\r\n");
     const TGroupsWindowSettings read = ReadGroupsWindowSettings(executable);
     EXPECT_EQ(read.checkColumns, std::vector<int>{7});
     EXPECT_TRUE(read.qsoColumns.empty());
+    EXPECT_EQ(read.directory, "");
+    // A directory chosen is kept; choosing none later empties it.
+    WriteGroupsWindowSettings(executable, {640, 480, {}, {}, {}, "/home/ham/iota list.json"});
+    EXPECT_EQ(ReadGroupsWindowSettings(executable).directory, "/home/ham/iota list.json");
+    WriteGroupsWindowSettings(executable, {640, 480, {}, {}, {}, {}});
+    EXPECT_EQ(ReadGroupsWindowSettings(executable).directory, "");
     EXPECT_EQ(ReadSourcePath(executable), "x");
 }
 

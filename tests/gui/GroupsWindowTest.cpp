@@ -382,11 +382,12 @@ TEST_F(GroupsWindow, KeyboardNamesAndClosing)
     // Tab from the groups, where the window opens, round every control; each has a name
     // a screen reader says (a button its text).
     QApplication::setActiveWindow(groups);
-    const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 10);  // ends back at the groups
+    const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 12);  // ends back at the groups
     EXPECT_EQ(QApplication::focusWidget(), groups->GroupTable);
-    EXPECT_EQ(chain, std::vector<QWidget*>({groups->QsoTable, groups->ExportButton, groups->CloseButton,
-                                            groups->Summary, groups->ContinentBox, groups->FigureBox, groups->FindEdit,
-                                            groups->Tabs, groups->Tabs->findChild<QTabBar*>()}));
+    EXPECT_EQ(chain,
+              std::vector<QWidget*>({groups->QsoTable, groups->ExportButton, groups->CloseButton, groups->Summary,
+                                     groups->ContinentBox, groups->FigureBox, groups->FindEdit, groups->DirectoryButton,
+                                     groups->NoDirectoryButton, groups->Tabs, groups->Tabs->findChild<QTabBar*>()}));
     for (QWidget* control : chain)
         EXPECT_FALSE(control->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(control) &&
                      !qobject_cast<QTabBar*>(control))
@@ -427,6 +428,95 @@ TEST_F(GroupsWindow, ItsSizeAndColumnsAreKeptOnceItWasOpened)
     EndProgram(TCloseBy::ExitButton);
     EXPECT_NE(SettingsFile().find("size=" + std::to_string(groups->width()) + "," + std::to_string(groups->height())),
               std::string::npos);
+}
+
+// An invented directory for the five groups of kGroupsLog and two more: EU-123 deleted,
+// AF-901 never worked, EU-902 deleted and never worked (left out), shares for some.
+constexpr char kDirectory[] = "reference,name,status,credited_percent\r\n"
+                              "EU-005,Isla \xC3\x89jemplo,,40.5\r\n"
+                              "EU-123,Gone Rock,deleted,\r\n"
+                              "NA-001,Invented Keys,,2.25\r\n"
+                              "OC-001,Made-up Atoll,,\r\n"
+                              "AF-004,Pretend Islets,,75\r\n"
+                              "AF-901,Never Worked Cays,,0.5\r\n"
+                              "EU-902,Deleted Never Worked,deleted,\r\n";
+
+TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
+{
+    const auto list = dir.Write("iota.csv", kDirectory);
+    StartProgram();
+    ScanGroupsLog();
+    groups->ShowGroup({});
+    EXPECT_TRUE(groups->DirectoryLabel->text().startsWith("No IOTA directory"))
+        << groups->DirectoryLabel->text().toStdString();
+    EXPECT_TRUE(groups->Summary->isColumnHidden(4));
+    EXPECT_EQ(groups->FigureBox->count(), 4);
+
+    dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(list)));
+    groups->DirectoryButton->click();
+    ASSERT_EQ(dialogs.shown.back().kind, TScriptedDialogs::TShown::Open);
+    EXPECT_TRUE(dialogs.shown.back().dialog.filter.contains("*.JSON;*.TBL;*.CSV"));
+    EXPECT_TRUE(groups->DirectoryLabel->text().startsWith("IOTA directory " + FromPath(list) + ": 7 groups, of "))
+        << groups->DirectoryLabel->text().toStdString();
+    EXPECT_TRUE(groups->DirectoryLabel->text().contains("checked against it at the next Start"));
+    const auto& columns = groups->GroupTable->model();
+    EXPECT_EQ(columns->headerData(2, Qt::Horizontal).toString(), "Name");
+    EXPECT_EQ(columns->headerData(columns->columnCount() - 1, Qt::Horizontal).toString(), "Credited %");
+    // All worked: the log's groups, named.
+    EXPECT_EQ(Shown(), QStringList({"AF-004", "EU-005", "EU-123", "NA-001", "OC-001"}));
+    EXPECT_EQ(Column(*groups->GroupTable, 2), QStringList({"Pretend Islets", QString::fromUtf8("Isla \xC3\x89jemplo"),
+                                                           "Gone Rock", "Invented Keys", "Made-up Atoll"}));
+    EXPECT_EQ(groups->ShownLabel->text(), "5 of 6 groups shown");
+
+    // The summary's Not worked lists the groups never worked, as the Status filter does.
+    EXPECT_FALSE(groups->Summary->isColumnHidden(4));
+    EXPECT_EQ(SummaryCell(Row(TContinent::AF), 4), "1");
+    EXPECT_EQ(SummaryCell(kTotalRow, 4), "1");
+    EXPECT_EQ(SummaryCell(kTotalRow, 0), "5");
+    groups->Summary->cellClicked(kTotalRow, 4);
+    EXPECT_EQ(Shown(), QStringList({"AF-901"}));
+    EXPECT_EQ(groups->FigureBox->currentText(), "Not worked");
+    Select("AF-901");
+    EXPECT_EQ(groups->QsoLabel->text(), "AF-901 Never Worked Cays: not worked.");
+
+    // Sorted by rarity, the rarest first; groups without a share last.
+    groups->FigureBox->setCurrentIndex(0);
+    groups->GroupTable->sortByColumn(columns->columnCount() - 1, Qt::AscendingOrder);
+    EXPECT_EQ(Shown(), QStringList({"NA-001", "EU-005", "AF-004", "EU-123", "OC-001"}));
+    Select("EU-005");
+    WaitUntil([&] {
+        return groups->QsoLabel->text().startsWith(QString::fromUtf8("QSOs of EU-005 Isla \xC3\x89jemplo (2)"));
+    });
+
+    // The next Start checks the log against it; the deleted group is listed.
+    form1->Button4->click();
+    EXPECT_FALSE(groups->DirectoryLabel->text().contains("next Start"));
+    EXPECT_TRUE(Column(*groups->CheckTable, 4).contains("deleted group"))
+        << Column(*groups->CheckTable, 4).join(",").toStdString();
+
+    // Kept for the next run, and read at its start; a list gone since is said in the line.
+    EndProgram(TCloseBy::CloseBox);
+    EXPECT_NE(SettingsFile().find("directory=" + list.string()), std::string::npos);
+    app.reset();
+    StartProgram();
+    EXPECT_TRUE(groups->DirectoryLabel->text().startsWith("IOTA directory "));
+    app.reset();
+    std::filesystem::remove(list);
+    const std::size_t boxes = dialogs.shown.size();
+    StartProgram();
+    EXPECT_EQ(dialogs.shown.size(), boxes) << "no box at start";
+    EXPECT_TRUE(groups->DirectoryLabel->text().startsWith("The IOTA directory " + FromPath(list) + " cannot be read"))
+        << groups->DirectoryLabel->text().toStdString();
+    ScanGroupsLog();
+    EXPECT_EQ(groups->GroupTable->model()->columnCount(), 10);
+    EXPECT_EQ(groups->FigureBox->count(), 4);
+
+    // No directory: the key is emptied.
+    groups->NoDirectoryButton->click();
+    EXPECT_TRUE(groups->DirectoryLabel->text().startsWith("No IOTA directory"));
+    groups->ShowGroup({});
+    EndProgram(TCloseBy::CloseBox);
+    EXPECT_NE(SettingsFile().find("directory=\r\n"), std::string::npos);
 }
 
 }  // namespace
