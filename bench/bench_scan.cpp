@@ -2,6 +2,7 @@
 // line split of the same file as the floor.
 
 #include "BenchCommon.h"
+#include "chaser/Directory.h"
 #include "chaser/GroupQsos.h"
 #include "chaser/GroupTally.h"
 #include "platform/ByteSource.h"
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -71,6 +73,42 @@ void FiguresScan(benchmark::State& state, std::filesystem::path file)
     state.counters["groups"] = static_cast<double>(groups.Size());
 }
 
+// An invented directory of `groups` groups, every continent's references from 001 on, in
+// the programme's JSON form with a nested list of islands per group, as the fullest list has.
+std::string InventedDirectory(std::size_t groups)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < groups; ++i) {
+        const std::string_view code = ContinentCode(AllContinents[i % AllContinents.size()]);
+        char reference[8];
+        std::snprintf(reference, sizeof reference, "%.2s-%03zu", code.data(), 1 + i / AllContinents.size() % 999);
+        json += std::string(i > 0 ? "," : "") + "{\"refno\":\"" + reference + "\",\"name\":\"Invented Group " +
+                std::to_string(i) + " and Its Outlying Rocks\",\"dxcc_num\":\"" + std::to_string(1 + i % 500) +
+                "\",\"grp_region\":\"Nowhere\",\"pc_credited\":\"" + std::to_string(i % 100) +
+                ".5\",\"whitelist\":\"0\",\"comment\":\"\",\"subgroups\":[{\"name\":\"Rock\",\"islands\":"
+                "[{\"name\":\"Rock A\"},{\"name\":\"Rock B\"}]}]}";
+    }
+    return json + "]";
+}
+
+void LoadDirectory(benchmark::State& state, std::size_t groups)
+{
+    const std::string json = InventedDirectory(groups);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseDirectory(json, "bench.json").Size());
+    state.counters["bytes"] = static_cast<double>(json.size());
+}
+
+// The scan with an invented directory of 1,200 groups, to set against FiguresScan.
+void FiguresWithDirectory(benchmark::State& state, std::filesystem::path file)
+{
+    const TIotaDirectory directory = ParseDirectory(InventedDirectory(1200), "bench.json");
+    TGroupTally groups;
+    groups.UseDirectory(&directory);
+    EngineScan(state, file, &groups);
+    state.counters["groups"] = static_cast<double>(groups.Size());
+}
+
 // A group's QSOs read on demand: the group with the most QSOs.
 void GroupQsos(benchmark::State& state, std::filesystem::path file)
 {
@@ -127,6 +165,11 @@ void RegisterAll()
                                  ReferenceLog("distinct-300000", DistinctReferences(kReferences)))
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    // 1,200 groups is the programme's list; 7,000 every reference there can be, nested
+    // islands and all (about 1.5 MB of JSON).
+    for (const std::size_t groups : {1200, 7000})
+        benchmark::RegisterBenchmark(("directory/" + std::to_string(groups)).c_str(), LoadDirectory, groups)
+            ->Unit(benchmark::kMillisecond);
     const std::vector<std::size_t> sizes = {10000, 100000, 1000000};
     for (const TLayout layout : {TLayout::RecordPerLine, TLayout::FieldPerLine})
         for (const TEnding ending : {TEnding::CrLf, TEnding::Lf, TEnding::Cr})
@@ -143,6 +186,10 @@ void RegisterAll()
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
                 benchmark::RegisterBenchmark(("scan/" + name).c_str(), EngineScan, LogFile(shape), nullptr)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+                benchmark::RegisterBenchmark(("figures-directory/" + name).c_str(), FiguresWithDirectory,
+                                             LogFile(shape))
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
                 benchmark::RegisterBenchmark(("figures/" + name).c_str(), FiguresScan, LogFile(shape))

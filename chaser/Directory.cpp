@@ -49,13 +49,16 @@ void TIotaDirectory::Add(TListedGroup group)
         dxcc.erase(std::unique(dxcc.begin(), dxcc.end()), dxcc.end());
         return;
     }
-    // Lists come in the references' order: a group mostly goes at the end.
-    const auto at = std::upper_bound(groups_.begin(), groups_.end(), place, [](std::size_t p, const TListedGroup& g) {
-        return p < *ReferencePlace(g.Reference());
+    groups_.push_back(std::move(group));
+    places_[place] = static_cast<std::uint16_t>(groups_.size());
+}
+
+void TIotaDirectory::Finish()
+{
+    std::sort(groups_.begin(), groups_.end(), [](const TListedGroup& a, const TListedGroup& b) {
+        return *ReferencePlace(a.Reference()) < *ReferencePlace(b.Reference());
     });
-    const auto index = static_cast<std::size_t>(at - groups_.begin());
-    groups_.insert(at, std::move(group));
-    for (std::size_t i = index; i < groups_.size(); ++i)
+    for (std::size_t i = 0; i < groups_.size(); ++i)
         places_[*ReferencePlace(groups_[i].Reference())] = static_cast<std::uint16_t>(i + 1);
 }
 
@@ -90,6 +93,7 @@ TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file)
     }
     if (directory.Size() == 0)
         throw EDirectoryError(file + " holds no IOTA group.");
+    directory.Finish();
     return directory;
 }
 

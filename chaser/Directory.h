@@ -42,6 +42,8 @@ public:
     // name and status and gains the later entry's entities (a table lists a group once
     // per prefix).
     void Add(TListedGroup group);
+    // Puts the groups in the references' order, once all are added.
+    void Finish();
 
     // The group of an upper-case reference, or null.
     const TListedGroup* Find(std::string_view reference) const noexcept;
@@ -61,7 +63,7 @@ public:
     std::string date;  // YYYY-MM-DD the file was last written; empty where unknown
 
 private:
-    std::vector<TListedGroup> groups_;   // kept in the references' order
+    std::vector<TListedGroup> groups_;   // in the references' order once finished
     std::vector<std::uint16_t> places_;  // by reference place: the group's index plus 1
     bool givesCreditedPercent_ = false;
 };

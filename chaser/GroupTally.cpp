@@ -153,7 +153,10 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         std::string_view dxcc;
         if (listed && !listed->dxcc.empty())
             dxcc = fields || glanceAt().dxccTags > 1 ? readFields().dxcc : glanceAt().Dxcc();
-        if (const auto problem = ListedProblem(listed, dxcc))
+        // Past the check list's limit an entry is only counted: none is made.
+        if (const auto problem = ListedProblem(listed, dxcc); problem && checkList_.size() == CheckListLimit)
+            ++checkListLeftOut_;
+        else if (problem)
             Keep(ListedEntry(record, readFields(), *problem));
     }
     // A record that confirms the group first, or by a better kind, is its claim whatever
