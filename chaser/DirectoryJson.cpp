@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,14 @@ public:
     bool boolean(bool) override { return Value({}); }
     bool number_integer(number_integer_t value) override { return Value(std::to_string(value)); }
     bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
-    bool number_float(number_float_t, const string_t& written) override { return Value(written); }
+    // The parser hands a number's text with the C library's decimal point of the
+    // locale ("3,25" under Turkish rules): the JSON's own is a full stop.
+    bool number_float(number_float_t, const string_t& written) override
+    {
+        std::string text = written;
+        std::replace(text.begin(), text.end(), ',', '.');
+        return Value(text);
+    }
     bool string(string_t& value) override { return Value(value); }
     bool binary(binary_t&) override { return Value({}); }
 
