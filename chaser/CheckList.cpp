@@ -72,7 +72,7 @@ void CheckRecord(const TScannedRecord& record, const TRecordFields& fields, cons
             keep(EntryOf(record, fields, field, *problem, record.continent && field.at == record.referenceTagAt,
                          field.at));
     }
-    const auto place = record.continent ? ReferencePlace(record.reference) : std::nullopt;
+    const auto place = record.continent ? ReferencePlace(record.reference, *record.continent) : std::nullopt;
     if (directory && place)
         if (const auto problem = ListedProblem(directory->AtPlace(*place), fields.dxcc))
             keep(ListedEntry(record, fields, *problem));

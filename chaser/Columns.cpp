@@ -145,21 +145,22 @@ constexpr TGroupColumn kGroupColumns[] = {
      }},
 };
 
-const TGroupColumn kNameColumn{
-    "Name",
-    {},
-    "name",
-    "Isla Inventada Group and Cays",
-    false,
-    [](const TGroupRow& row, TCellForm) { return row.Listed() ? row.Listed()->name : std::string(); },
-    [](const TGroupRow& a, const TGroupRow& b) {
-        return Compare(a.Listed() ? std::string_view(a.Listed()->name) : std::string_view(),
-                       b.Listed() ? std::string_view(b.Listed()->name) : std::string_view());
-    },
-    [](const TGroupRow& row) {
-        return TextKey(row.Listed() ? std::string_view(row.Listed()->name) : std::string_view());
-    },
-    true};
+// The directory's name of a group, empty where it lists none.
+std::string_view NameOf(const TGroupRow& row) noexcept
+{
+    const TListedGroup* listed = row.Listed();
+    return listed ? std::string_view(listed->name) : std::string_view();
+}
+
+const TGroupColumn kNameColumn{"Name",
+                               {},
+                               "name",
+                               "Isla Inventada Group and Cays",
+                               false,
+                               [](const TGroupRow& row, TCellForm) { return std::string(NameOf(row)); },
+                               [](const TGroupRow& a, const TGroupRow& b) { return Compare(NameOf(a), NameOf(b)); },
+                               [](const TGroupRow& row) { return TextKey(NameOf(row)); },
+                               true};
 
 // A group without a share sorts after every share, so that the rarest come first.
 double CreditedOrder(const TGroupRow& row) noexcept

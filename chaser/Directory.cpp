@@ -101,17 +101,19 @@ TIotaDirectory ReadDirectory(const std::string& file)
 {
     const std::filesystem::path path = PathFromNative(file);
     std::string bytes;
+    const auto refuseLarger = [&](std::uint64_t size) {
+        if (size > kDirectoryLimit)
+            throw EDirectoryError(file + " is larger than 64 MB: no IOTA directory is.");
+    };
     try {
         TFileByteSource source(path);
-        if (source.Stamp().size > static_cast<std::int64_t>(kDirectoryLimit))
-            throw EDirectoryError(file + " is larger than 64 MB: no IOTA directory is.");
+        refuseLarger(static_cast<std::uint64_t>(source.Stamp().size));
         // Read to its end, which may lie past the size it had when opened, but not far.
         bytes.reserve(static_cast<std::size_t>(source.Stamp().size));
         char block[1 << 16];
         for (std::size_t got; (got = source.Read(block, sizeof block)) > 0;) {
             bytes.append(block, got);
-            if (bytes.size() > kDirectoryLimit)
-                throw EDirectoryError(file + " is larger than 64 MB: no IOTA directory is.");
+            refuseLarger(bytes.size());
         }
     } catch (const EInOutError& e) {
         throw EDirectoryError("The IOTA directory " + file + " cannot be read: " + e.what());

@@ -13,6 +13,10 @@ struct TListedFields {
     std::string_view reference, name, dxcc, status, creditedPercent;
 };
 
+// A reference as a list may write it ("eu-005 "), upper case without blanks, when it is
+// well-formed; none otherwise.
+std::optional<std::string> ListedReference(std::string_view text);
+
 // The group those fields make, or none when the reference is not well-formed (a line of
 // notes, a sub-group's row): read past, as the rest of a file no program wrote for us.
 std::optional<TListedGroup> ListedGroup(const TListedFields& fields);

@@ -2,8 +2,6 @@
 
 #include "chaser/DirectoryEntry.h"
 #include "chaser/RecordFields.h"
-#include "chaser/ReferencePlace.h"
-#include "platform/Ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -28,13 +26,6 @@ std::array<std::string_view, 2> ReferenceAndName(std::string_view line) noexcept
         return {line, {}};
     const std::string_view rest = line.substr(bar + 1);
     return {line.substr(0, bar), rest.substr(0, rest.find('|'))};
-}
-
-bool WellFormed(std::string_view reference)
-{
-    std::string upper(Trimmed(reference));
-    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiUpper);
-    return ReferencePlace(upper).has_value();
 }
 
 // Reads CSV rows one at a time.
@@ -119,7 +110,7 @@ std::vector<std::string> HeaderOf(std::string_view text)
 bool LooksLikeTable(std::string_view text) noexcept
 {
     const std::string_view line = FirstLine(text);
-    return line.find('|') != std::string_view::npos && WellFormed(ReferenceAndName(line)[0]);
+    return line.find('|') != std::string_view::npos && ListedReference(ReferenceAndName(line)[0]).has_value();
 }
 
 void ReadTableDirectory(std::string_view text, TIotaDirectory& directory)

@@ -49,21 +49,6 @@ bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TGroup& 
     return glance.qsoDateTags == 1 && date != 0 && date > group.claimDate;
 }
 
-// A well-formed reference's place among all of them, or none. The reference is one the
-// statistic read, of that continent.
-std::optional<std::size_t> WellFormedPlace(std::string_view reference, TContinent continent) noexcept
-{
-    if (reference.size() != 6 || reference[2] != '-')
-        return std::nullopt;
-    std::size_t number = 0;
-    for (const char digit : reference.substr(3)) {
-        if (!AsciiDigit(digit))
-            return std::nullopt;
-        number = 10 * number + static_cast<std::size_t>(digit - '0');
-    }
-    return ContinentIndex(continent) * 1000 + number;
-}
-
 }  // namespace
 
 bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
@@ -100,7 +85,7 @@ std::uint32_t& TGroupTally::EntryOf(std::string_view reference, std::optional<st
 {
     if (wellFormedPlace) {
         if (wellFormed_.empty())
-            wellFormed_.assign(AllContinents.size() * 1000, 0);
+            wellFormed_.assign(kReferencePlaces, 0);
         return wellFormed_[*wellFormedPlace];
     }
     if (4 * (size_ + 1) > 3 * index_.size())
@@ -131,7 +116,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
             fields = ReadRecordFields(record.text);
         return *fields;
     };
-    const auto place = record.continent ? WellFormedPlace(record.reference, *record.continent) : std::nullopt;
+    const auto place = record.continent ? ReferencePlace(record.reference, *record.continent) : std::nullopt;
     // One IOTA tag, a well-formed reference after it, and the whole record read: nothing
     // to check.
     if (record.cut || record.iotaTags != 1 || !place)
@@ -254,8 +239,7 @@ std::vector<const TGroup*> TGroupTally::Sorted() const
 const TGroup* TGroupTally::Find(std::string_view reference) const
 {
     std::uint32_t entry = 0;
-    const auto continent = ContinentFromCode(reference.substr(0, 2));
-    if (const auto place = continent ? WellFormedPlace(reference, *continent) : std::nullopt)
+    if (const auto place = ReferencePlace(reference))
         entry = wellFormed_.empty() ? 0 : wellFormed_[*place];
     else if (reference.size() <= 6 && !index_.empty())
         entry = index_[Slot(KeyOf(reference))];

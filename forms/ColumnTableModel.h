@@ -77,7 +77,7 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         const std::string cell = column.cell(RowAt(index.row()), TCellForm::Reading);
-        return column.utf8 ? QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())) : LogText(cell);
+        return column.utf8 ? Utf8Text(cell) : LogText(cell);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {

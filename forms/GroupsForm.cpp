@@ -26,11 +26,6 @@ const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confir
                                 QStringLiteral("QSL needed"), QStringLiteral("Not worked")};
 constexpr int kNotWorkedFigure = 4;  // shown only with a directory
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
@@ -498,9 +493,9 @@ void TGroupsForm::ExportClick()
 // "EU-005", or with a directory "EU-005 Isle of Somewhere".
 QString TGroupsForm::GroupTitle(const TGroup& group) const
 {
-    const TListedGroup* listed = groups_.Directory() ? groups_.Directory()->Find(group.Reference()) : nullptr;
+    const TListedGroup* listed = TGroupRow{groups_, group}.Listed();
     return LogText(group.Reference()) +
-           (listed && !listed->name.empty() ? QStringLiteral(" ") + FromUtf8(listed->name) : QString());
+           (listed && !listed->name.empty() ? QStringLiteral(" ") + Utf8Text(listed->name) : QString());
 }
 
 // Directory...: a list the user has, recognised by what it holds.

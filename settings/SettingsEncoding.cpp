@@ -1,5 +1,7 @@
 #include "settings/SettingsEncoding.h"
 
+#include "platform/Utf8.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -12,36 +14,6 @@ namespace quorel {
 namespace {
 
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
-constexpr char32_t kReplacement = 0xFFFD;
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-bool IsHighSurrogate(char32_t c)
-{
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char32_t c)
-{
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 std::string Utf16ToUtf8(std::u16string_view text)
 {
@@ -52,40 +24,10 @@ std::string Utf16ToUtf8(std::u16string_view text)
         if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
         else if (IsHighSurrogate(c) || IsLowSurrogate(c))
-            c = kReplacement;
+            c = kReplacementCharacter;
         AppendUtf8(out, c);
     }
     return out;
-}
-
-// The code point that starts at `i`, which moves past it; a byte that starts no
-// well-formed sequence is U+FFFD and moves `i` by one.
-char32_t NextCodePoint(std::string_view text, std::size_t& i)
-{
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    char32_t c = 0;
-    char32_t least = 0;  // a shorter form would do below this: overlong
-    if (lead < 0x80)
-        return ++i, lead;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2, c = lead & 0x1F, least = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, c = lead & 0x0F, least = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, c = lead & 0x07, least = 0x10000;
-    if (length == 0 || i + length > text.size())
-        return ++i, kReplacement;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return ++i, kReplacement;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || IsHighSurrogate(c) || IsLowSurrogate(c))
-        return ++i, kReplacement;
-    i += length;
-    return c;
 }
 
 std::u16string Utf8ToUtf16(std::string_view text)

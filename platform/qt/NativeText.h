@@ -37,6 +37,12 @@ inline QString LogText(std::string_view bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// Text that is UTF-8 whatever the system: a directory's names.
+inline QString Utf8Text(std::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 inline std::filesystem::path ToPath(const QString& text)
 {
 #ifdef _WIN32
