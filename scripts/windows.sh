@@ -20,8 +20,14 @@ cmake --build --preset windows
 
 echo "== the Windows tests under wine"
 # A wine prefix of the build's own, made on its first run; no Mono or Gecko is asked for.
+# wineboot returns while the new prefix is still being set up: the tests, which start
+# in parallel, wait until every process of it has ended (a GUI test once hung in the
+# middle of that set-up).
 export WINEPREFIX=$root/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=d"
-[ -d "$WINEPREFIX" ] || wineboot --init
+if [ ! -d "$WINEPREFIX" ]; then
+  wineboot --init
+  wineserver --wait
+fi
 ctest --preset windows
 wineserver --kill || true
 
