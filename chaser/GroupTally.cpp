@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <cstring>
 #include <optional>
 #include <tuple>
@@ -197,6 +198,25 @@ void TGroupTally::UseDirectory(const TIotaDirectory* directory)
     // What another directory found wrong no longer holds.
     std::erase_if(checkList_, [](const TCheckEntry& entry) { return IsListedProblem(entry.problem); });
     directoryChecksPending_ = directory_ != nullptr;
+}
+
+bool TGroupTally::AddDirectoryChecks(const TIotaDirectory* directory, TDirectoryChecks checks)
+{
+    if (!directoryChecksPending_ || directory != directory_)
+        return false;
+    directoryChecksPending_ = false;
+    // A record's own fields come before what the directory finds, as a scan lists them.
+    std::vector<TCheckEntry> merged;
+    merged.reserve(checkList_.size() + checks.entries.size());
+    std::merge(checkList_.begin(), checkList_.end(), checks.entries.begin(), checks.entries.end(),
+               std::back_inserter(merged), [](const TCheckEntry& a, const TCheckEntry& b) { return a.line < b.line; });
+    checkListLeftOut_ += checks.leftOut;
+    if (merged.size() > CheckListLimit) {
+        checkListLeftOut_ += merged.size() - CheckListLimit;
+        merged.resize(CheckListLimit);
+    }
+    checkList_ = std::move(merged);
+    return true;
 }
 
 // The groups not worked follow the log's, so that dropping them leaves the log's as the

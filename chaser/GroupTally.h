@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chaser/CheckList.h"
+#include "chaser/DirectoryChecks.h"
 #include "chaser/Directory.h"
 #include "chaser/Qso.h"
 #include "chaser/ShortText.h"
@@ -104,8 +105,12 @@ public:
     void UseDirectory(const TIotaDirectory* directory);
     const TIotaDirectory* Directory() const noexcept { return directory_; }
     // The check list lacks what the directory in use finds wrong: it came after the log
-    // was read, and only a new scan reads the records again.
+    // was read, and the records must be read again for it (ReadDirectoryChecks).
     bool DirectoryChecksPending() const noexcept { return directoryChecksPending_; }
+    // Adds to the check list what `directory` found wrong with the log's records, read
+    // again, in the order of the file. False, and nothing added, when that is no longer
+    // the directory in use or its checks are no longer pending.
+    bool AddDirectoryChecks(const TIotaDirectory* directory, TDirectoryChecks checks);
 
     // The groups, those not worked included.
     std::size_t Size() const noexcept { return size_; }

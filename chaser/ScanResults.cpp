@@ -13,10 +13,15 @@ void TScanResults::BeginScan(const std::string& log)
         observer->ScanBegun();
 }
 
-void TScanResults::UseDirectory(std::unique_ptr<const TIotaDirectory> directory)
+void TScanResults::UseDirectory(std::shared_ptr<const TIotaDirectory> directory)
 {
     groups_.UseDirectory(directory.get());
     directory_ = std::move(directory);
+}
+
+bool TScanResults::AddDirectoryChecks(const TIotaDirectory* directory, TDirectoryChecks checks)
+{
+    return !scanning_ && groups_.AddDirectoryChecks(directory, std::move(checks));
 }
 
 void TScanResults::ScanStarted()

@@ -30,9 +30,14 @@ public:
     const TIotaTally& Tally() const noexcept { return tally_; }
     const TGroupTally& Groups() const noexcept { return groups_; }
     // The user's IOTA directory, or null. Chosen while no scan runs: the groups not worked
-    // follow it at once, the log's references are checked against it at the next scan.
+    // follow it at once; the log's references are checked against it by reading the log
+    // again (ReadDirectoryChecks, with the shared directory so that it outlives a reading
+    // under way when another is chosen), or at the next scan.
     const TIotaDirectory* Directory() const noexcept { return directory_.get(); }
-    void UseDirectory(std::unique_ptr<const TIotaDirectory> directory);
+    std::shared_ptr<const TIotaDirectory> SharedDirectory() const noexcept { return directory_; }
+    void UseDirectory(std::shared_ptr<const TIotaDirectory> directory);
+    // The checks of that reading; false when they came too late for the figures shown.
+    bool AddDirectoryChecks(const TIotaDirectory* directory, TDirectoryChecks checks);
     // The log the figures come from, and the switches that confirmed them as they stood
     // when its scan ended; an empty log before the first scan.
     const std::string& Log() const noexcept { return log_; }
@@ -56,7 +61,7 @@ public:
 
 private:
     TIotaTally tally_;
-    std::unique_ptr<const TIotaDirectory> directory_;  // before the groups, which point to it
+    std::shared_ptr<const TIotaDirectory> directory_;  // before the groups, which point to it
     TGroupTally groups_;
     std::string log_;
     TFixedQslFilter kinds_;

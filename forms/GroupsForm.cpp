@@ -1,5 +1,7 @@
 #include "forms/GroupsForm.h"
 
+#include "chaser/DirectoryChecks.h"
+#include "chaser/GroupQsos.h"
 #include "chaser/Report.h"
 #include "forms/ReadOnlyTable.h"
 #include "forms/SaveChooser.h"
@@ -31,9 +33,7 @@ constexpr int kNotWorkedFigure = 4;  // shown only with a directory
 TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
     : TForm(application), results_(results), groups_(results.Groups()),
       groupModel_(new TGroupTableModel(groups_, this)), qsoModel_(new TQsoTableModel(this)),
-      checkModel_(new TCheckListModel(groups_, this)), reader_(*this, [this](TGroupQsoReading reading) {
-          Application().Guard([this, &reading] { QsosRead(std::move(reading)); });
-      })
+      checkModel_(new TCheckListModel(groups_, this)), qsoReader_(*this), checkReader_(*this)
 {
     CreateControls();
     results_.AddObserver(*this);
@@ -297,6 +297,8 @@ void TGroupsForm::showEvent(QShowEvent* event)
 
 void TGroupsForm::ScanBegun()
 {
+    checkReader_.Stop();  // the scan checks against the directory itself
+    checkProblem_.clear();
     Fill();
 }
 
@@ -310,8 +312,7 @@ void TGroupsForm::ScanEnded()
 // The figures gathered, or while a scan runs none, with the state said in words.
 void TGroupsForm::Fill()
 {
-    reader_.Stop();
-    qsoRequest_ = 0;
+    qsoReader_.Stop();
     qsoModel_->Clear();
     const bool scanning = results_.Scanning();
     if (scanning) {
@@ -437,8 +438,7 @@ void TGroupsForm::GroupChosen(const QModelIndex& current)
 {
     if (rowsChanging_)
         return;
-    reader_.Stop();
-    qsoRequest_ = 0;
+    qsoReader_.Stop();
     qsoModel_->Clear();
     if (results_.Scanning() || results_.Log().empty())
         return;
@@ -452,24 +452,38 @@ void TGroupsForm::GroupChosen(const QModelIndex& current)
         QsoLabel->setText(GroupTitle(group) + QStringLiteral(": not worked."));
         return;
     }
-    QsoLabel->setText(QStringLiteral("QSOs of ") + GroupTitle(group) + QStringLiteral(": reading the log..."));
-    qsoRequest_ = reader_.Read(results_.Log(), std::string(group.Reference()), results_.Kinds());
+    QsoLabel->setText(QsosOf(std::string(group.Reference())) + QStringLiteral(": reading the log..."));
+    qsoReader_.Read(
+        [this, log = results_.Log(), reference = std::string(group.Reference()),
+         kinds = results_.Kinds()](std::stop_token stop) -> std::function<void()> {
+            auto qsos = ReadGroupQsos(log, reference, kinds, std::move(stop));
+            return [this, reference, qsos = std::move(qsos)]() mutable {
+                Application().Guard([&] { QsosRead(reference, std::move(qsos)); });
+            };
+        },
+        [this, reference = std::string(group.Reference())](const std::string& failure) {
+            Application().Guard([&] { QsosNotRead(reference, failure); });
+        });
 }
 
-void TGroupsForm::QsosRead(TGroupQsoReading reading)
+// The pane's title: "QSOs of EU-005 Isle of Somewhere".
+QString TGroupsForm::QsosOf(const std::string& reference) const
 {
-    if (reading.request != qsoRequest_)
-        return;  // for a group no longer chosen
-    const TGroup* group = groups_.Find(reading.reference);
-    const QString of = QStringLiteral("QSOs of ") + (group ? GroupTitle(*group) : LogText(reading.reference));
-    if (!reading.failure.empty()) {
-        QsoLabel->setText(of + QStringLiteral(": ") + FromNative8Bit(reading.failure));
-        return;
-    }
-    const std::size_t count = reading.qsos.size();
-    qsoModel_->Show(std::move(reading.qsos), claimLine_);
-    QsoLabel->setText(of + QStringLiteral(" (%1)").arg(count) +
+    const TGroup* group = groups_.Find(reference);
+    return QStringLiteral("QSOs of ") + (group ? GroupTitle(*group) : LogText(reference));
+}
+
+void TGroupsForm::QsosRead(const std::string& reference, std::vector<TQso> qsos)
+{
+    const std::size_t count = qsos.size();
+    qsoModel_->Show(std::move(qsos), claimLine_);
+    QsoLabel->setText(QsosOf(reference) + QStringLiteral(" (%1)").arg(count) +
                       (claimLine_ != 0 ? QStringLiteral(", the one to claim marked") : QString()));
+}
+
+void TGroupsForm::QsosNotRead(const std::string& reference, const std::string& failure)
+{
+    QsoLabel->setText(QsosOf(reference) + QStringLiteral(": ") + FromNative8Bit(failure));
 }
 
 // Export...: the groups shown, or the fields to check, as CSV.
@@ -515,6 +529,8 @@ void TGroupsForm::NoDirectoryClick()
 
 void TGroupsForm::UseDirectory(const std::string& file)
 {
+    checkReader_.Stop();
+    checkProblem_.clear();
     directoryFile_ = file;
     directoryProblem_.clear();
     std::unique_ptr<const TIotaDirectory> directory;
@@ -529,6 +545,32 @@ void TGroupsForm::UseDirectory(const std::string& file)
     if (!groups_.Directory() && FigureBox->currentIndex() == kNotWorkedFigure)
         FigureBox->setCurrentIndex(0);
     Fill();
+    if (groups_.DirectoryChecksPending())
+        CheckAgainstDirectory();
+}
+
+// The log was scanned before the directory came: its records are read again for what the
+// directory finds wrong, away from this thread, and the check list gains it when done.
+void TGroupsForm::CheckAgainstDirectory()
+{
+    checkReader_.Read(
+        [this, log = results_.Log(), kinds = results_.Kinds(),
+         directory = results_.SharedDirectory()](std::stop_token stop) -> std::function<void()> {
+            auto checks = ReadDirectoryChecks(log, kinds, *directory, TGroupTally::CheckListLimit, std::move(stop));
+            return [this, directory, checks = std::move(checks)]() mutable {
+                Application().Guard([&] {
+                    if (!results_.AddDirectoryChecks(directory.get(), std::move(checks)))
+                        return;
+                    checkModel_->Reload();
+                    ShowCounts();
+                    ShowDirectory();
+                });
+            };
+        },
+        [this](const std::string& failure) {
+            checkProblem_ = failure;
+            ShowDirectory();
+        });
 }
 
 // The line that says which directory is in use, or why none is.
@@ -542,8 +584,11 @@ void TGroupsForm::ShowDirectory()
     QString text;
     if (directory) {
         text = FromNative8Bit(DirectoryText(*directory)) + QStringLiteral(".");
-        if (groups_.DirectoryChecksPending())
-            text += QStringLiteral(" The log's references are checked against it at the next Start.");
+        if (groups_.DirectoryChecksPending() && checkProblem_.empty())
+            text += QStringLiteral(" Checking the log's references against it...");
+        else if (groups_.DirectoryChecksPending())
+            text += QStringLiteral(" The log could not be read again to check it (") + FromNative8Bit(checkProblem_) +
+                    QStringLiteral("); it is checked at the next Start.");
     } else if (!directoryProblem_.empty()) {
         text = FromNative8Bit(directoryProblem_) + QStringLiteral(" The groups are shown without a directory.");
     } else {

@@ -2,7 +2,7 @@
 
 #include "chaser/ScanResults.h"
 #include "forms/CheckListModel.h"
-#include "forms/GroupQsoReader.h"
+#include "forms/LogReader.h"
 #include "forms/GroupTableModel.h"
 #include "forms/QsoTableModel.h"
 #include "platform/qt/Form.h"
@@ -72,15 +72,18 @@ private:
     void SummaryCellChosen(int row, int column);
     void SelectReference(const std::string& reference);
     void GroupChosen(const QModelIndex& current);
-    void QsosRead(TGroupQsoReading reading);
+    void QsosRead(const std::string& reference, std::vector<TQso> qsos);
+    void QsosNotRead(const std::string& reference, const std::string& failure);
     void ExportClick();
     void DirectoryClick();
     void NoDirectoryClick();
     // Reads the directory in `file` (empty for none) and shows what it gives; a file that
     // cannot be read is said in the directory's line, and the window works without it.
     void UseDirectory(const std::string& file);
+    void CheckAgainstDirectory();
     void ShowDirectory();
     QString GroupTitle(const TGroup& group) const;
+    QString QsosOf(const std::string& reference) const;
 
     void ScanBegun() override;
     void ScanEnded() override;
@@ -90,13 +93,14 @@ private:
     TGroupTableModel* groupModel_;
     TQsoTableModel* qsoModel_;
     TCheckListModel* checkModel_;
-    TGroupQsoReader reader_;
+    TLogReader qsoReader_;
+    TLogReader checkReader_;  // of the log against a directory chosen after its scan
 
     bool shownOnce_ = false;        // its size is worth keeping
     std::string directoryFile_;     // as the settings keep it, read or not
     std::string directoryProblem_;  // why it could not be read
+    std::string checkProblem_;      // why the log could not be checked against it
     std::string pendingReference_;  // to select once the scan has ended
-    std::uint64_t qsoRequest_ = 0;  // the reading whose answer the QSO pane waits for
     std::int64_t claimLine_ = 0;    // of the group whose QSOs are read
     const TGroup* chosenBeforeReset_ = nullptr;
     bool rowsChanging_ = false;  // the group table's rows are being made anew

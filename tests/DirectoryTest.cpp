@@ -1,4 +1,5 @@
 #include "chaser/Directory.h"
+#include "chaser/DirectoryChecks.h"
 #include "chaser/GroupTally.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/EngineFigures.h"
@@ -220,17 +221,29 @@ TEST(Directory, TheTallyAddsGroupsNotWorkedAndChecksReferencesAgainstIt)
     EXPECT_EQ(report.checks, expected.checks) << "the report";
 
     // A directory chosen after the scan names the groups and adds those not worked at once;
-    // dropping it leaves the log's groups as the scan left them.
+    // the log read again for its checks gives the check list a scan with it gives, once.
+    // Dropping it leaves the log's groups as the scan left them.
     TGroupTally groups;
-    TIotaTally tally;
     TFixedQslFilter kinds;
     ReadRecords(logFile.string(), kinds, groups);
     groups.ScanEnded(kinds);
     const TIotaDirectory directory = ReadDirectory(listFile.string());
     groups.UseDirectory(&directory);
-    EXPECT_EQ(test::FiguresOf(groups).groups.size(), expected.groups.size());
+    EXPECT_EQ(test::FiguresOf(groups).groups, expected.groups);
     EXPECT_EQ(groups.Total().notWorked, 1u);
     EXPECT_EQ(groups.Total().worked, 6u);
+    ASSERT_TRUE(groups.DirectoryChecksPending());
+    EXPECT_FALSE(groups.AddDirectoryChecks(nullptr, {})) << "checks of another directory";
+    EXPECT_TRUE(groups.AddDirectoryChecks(&directory, ReadDirectoryChecks(logFile.string(), kinds, directory, 10)));
+    EXPECT_EQ(test::FiguresOf(groups).checks, expected.checks);
+    EXPECT_FALSE(groups.DirectoryChecksPending());
+    EXPECT_FALSE(groups.AddDirectoryChecks(&directory, ReadDirectoryChecks(logFile.string(), kinds, directory, 10)));
+    EXPECT_EQ(test::FiguresOf(groups).checks, expected.checks) << "added once";
+    // Past the limit the reading counts what it does not keep.
+    const TDirectoryChecks firstOnly = ReadDirectoryChecks(logFile.string(), kinds, directory, 1);
+    ASSERT_EQ(firstOnly.entries.size(), 1u);
+    EXPECT_EQ(firstOnly.entries[0].line, 3);
+    EXPECT_EQ(firstOnly.leftOut, 2u);
     groups.UseDirectory(nullptr);
     EXPECT_EQ(groups.Size(), 6u);
     EXPECT_EQ(groups.Find("OC-905"), nullptr);

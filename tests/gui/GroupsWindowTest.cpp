@@ -458,7 +458,11 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     EXPECT_TRUE(dialogs.shown.back().dialog.filter.contains("*.JSON;*.TBL;*.CSV"));
     EXPECT_TRUE(groups->DirectoryLabel->text().startsWith("IOTA directory " + FromPath(list) + ": 7 groups, of "))
         << groups->DirectoryLabel->text().toStdString();
-    EXPECT_TRUE(groups->DirectoryLabel->text().contains("checked against it at the next Start"));
+    // The log, scanned before, is read again for what the directory finds wrong.
+    EXPECT_TRUE(groups->DirectoryLabel->text().contains("Checking the log's references against it..."));
+    WaitUntil([&] { return !groups->DirectoryLabel->text().contains("Checking"); });
+    const QStringList checkedAfter = Column(*groups->CheckTable, 4);
+    EXPECT_TRUE(checkedAfter.contains("deleted group")) << checkedAfter.join(",").toStdString();
     const auto& columns = groups->GroupTable->model();
     EXPECT_EQ(columns->headerData(2, Qt::Horizontal).toString(), "Name");
     EXPECT_EQ(columns->headerData(columns->columnCount() - 1, Qt::Horizontal).toString(), "Credited %");
@@ -488,11 +492,10 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
         return groups->QsoLabel->text().startsWith(QString::fromUtf8("QSOs of EU-005 Isla \xC3\x89jemplo (2)"));
     });
 
-    // The next Start checks the log against it; the deleted group is listed.
+    // The next Start checks the log against it as it scans: the same list.
     form1->Button4->click();
-    EXPECT_FALSE(groups->DirectoryLabel->text().contains("next Start"));
-    EXPECT_TRUE(Column(*groups->CheckTable, 4).contains("deleted group"))
-        << Column(*groups->CheckTable, 4).join(",").toStdString();
+    EXPECT_EQ(Column(*groups->CheckTable, 4), checkedAfter);
+    EXPECT_EQ(groups->DirectoryLabel->text().indexOf("Checking"), -1);
 
     // Kept for the next run, and read at its start; a list gone since is said in the line.
     EndProgram(TCloseBy::CloseBox);
@@ -517,6 +520,23 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     groups->ShowGroup({});
     EndProgram(TCloseBy::CloseBox);
     EXPECT_NE(SettingsFile().find("directory=\r\n"), std::string::npos);
+}
+
+TEST_F(GroupsWindow, ALogGoneSinceItsScanIsSaidWhenADirectoryComes)
+{
+    const auto list = dir.Write("iota.csv", kDirectory);
+    StartProgram();
+    ScanGroupsLog();
+    std::filesystem::remove(log);
+    dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(list)));
+    groups->DirectoryButton->click();
+    WaitUntil([&] { return !groups->DirectoryLabel->text().contains("Checking"); });
+    EXPECT_TRUE(groups->DirectoryLabel->text().contains("The log could not be read again to check it (Cannot open "))
+        << groups->DirectoryLabel->text().toStdString();
+    EXPECT_EQ(Column(*groups->CheckTable, 4).indexOf("deleted group"), -1);
+    EXPECT_EQ(SummaryCell(kTotalRow, 4), "1") << "the groups not worked come all the same";
+    groups->ShowGroup({});
+    EndProgram(TCloseBy::CloseBox);
 }
 
 }  // namespace
