@@ -73,24 +73,6 @@ void FiguresScan(benchmark::State& state, std::filesystem::path file)
     state.counters["groups"] = static_cast<double>(groups.Size());
 }
 
-// An invented directory of `groups` groups, every continent's references from 001 on, in
-// the programme's JSON form with a nested list of islands per group, as the fullest list has.
-std::string InventedDirectory(std::size_t groups)
-{
-    std::string json = "[";
-    for (std::size_t i = 0; i < groups; ++i) {
-        const std::string_view code = ContinentCode(AllContinents[i % AllContinents.size()]);
-        char reference[8];
-        std::snprintf(reference, sizeof reference, "%.2s-%03zu", code.data(), 1 + i / AllContinents.size() % 999);
-        json += std::string(i > 0 ? "," : "") + "{\"refno\":\"" + reference + "\",\"name\":\"Invented Group " +
-                std::to_string(i) + " and Its Outlying Rocks\",\"dxcc_num\":\"" + std::to_string(1 + i % 500) +
-                "\",\"grp_region\":\"Nowhere\",\"pc_credited\":\"" + std::to_string(i % 100) +
-                ".5\",\"whitelist\":\"0\",\"comment\":\"\",\"subgroups\":[{\"name\":\"Rock\",\"islands\":"
-                "[{\"name\":\"Rock A\"},{\"name\":\"Rock B\"}]}]}";
-    }
-    return json + "]";
-}
-
 void LoadDirectory(benchmark::State& state, std::size_t groups)
 {
     const std::string json = InventedDirectory(groups);
@@ -99,10 +81,11 @@ void LoadDirectory(benchmark::State& state, std::size_t groups)
     state.counters["bytes"] = static_cast<double>(json.size());
 }
 
-// The scan with an invented directory of 1,200 groups, to set against FiguresScan.
+// The scan with an invented directory of the generated logs' 1,260 groups, each in the
+// entities the logs give it, to set against FiguresScan.
 void FiguresWithDirectory(benchmark::State& state, std::filesystem::path file)
 {
-    const TIotaDirectory directory = ParseDirectory(InventedDirectory(1200), "bench.json");
+    const TIotaDirectory directory = ParseDirectory(InventedDirectory(1260), "bench.json");
     TGroupTally groups;
     groups.UseDirectory(&directory);
     EngineScan(state, file, &groups);

@@ -1,15 +1,21 @@
 // Writes a generated log for benchmarks and for measuring memory by hand.
 //
 //   genlog [--field] [--lf|--cr] QSOS FILE
+//   genlog --directory GROUPS FILE    (an invented IOTA directory that agrees with the logs)
 
 #include "tests/support/LogGenerator.h"
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--directory") == 0) {
+        std::ofstream(argv[3], std::ios::binary) << quorel::bench::InventedDirectory(std::stoul(argv[2]));
+        return 0;
+    }
     quorel::bench::TLogShape shape;
     const char* out = nullptr;
     bool haveCount = false;
@@ -27,7 +33,7 @@ int main(int argc, char** argv)
             out = argv[i];
     }
     if (!out) {
-        std::fprintf(stderr, "usage: genlog [--field] [--lf|--cr] QSOS FILE\n");
+        std::fprintf(stderr, "usage: genlog [--field] [--lf|--cr] QSOS FILE\n       genlog --directory GROUPS FILE\n");
         return 2;
     }
     quorel::bench::WriteLog(out, shape);

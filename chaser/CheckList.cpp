@@ -33,25 +33,22 @@ std::optional<TIotaProblem> ListedProblem(const TListedGroup* listed, std::strin
         return TIotaProblem::UnknownReference;
     if (listed->status == TListedStatus::Deleted)
         return TIotaProblem::DeletedGroup;
-    // Entity 0 is ADIF's "none": a station at sea, or a logger that did not know.
-    unsigned entity = 0;
-    const auto [end, error] = std::from_chars(dxcc.data(), dxcc.data() + dxcc.size(), entity);
-    if (listed->dxcc.empty() || dxcc.empty() || error != std::errc() || end != dxcc.data() + dxcc.size() || entity == 0)
-        return std::nullopt;
-    if (std::binary_search(listed->dxcc.begin(), listed->dxcc.end(), entity))
+    const auto entity = DxccEntity(dxcc);
+    if (listed->dxcc.empty() || !entity || std::binary_search(listed->dxcc.begin(), listed->dxcc.end(), *entity))
         return std::nullopt;
     return TIotaProblem::OtherDxcc;
 }
 
 TCheckEntry ListedEntry(const TScannedRecord& record, const TRecordFields& fields, TIotaProblem problem)
 {
-    TAdifField field;
-    if (record.referenceTagAt < record.text.size()) {
-        TAdifFieldReader reader(record.text.substr(record.referenceTagAt));
-        if (!reader.Next(field) || field.at != 0)
-            field = {};
-    }
-    TCheckEntry entry = EntryOf(record, fields, field, problem, true, record.referenceTagAt);
+    // The counted tag as a field of the record, read by the lengths before it: a tag within
+    // another field's value is no field, and none is shown.
+    TAdifField counted;
+    TAdifFieldReader reader(record.text);
+    for (TAdifField field; reader.Next(field) && field.at <= record.referenceTagAt;)
+        if (field.at == record.referenceTagAt)
+            counted = field;
+    TCheckEntry entry = EntryOf(record, fields, counted, problem, true, record.referenceTagAt);
     entry.probable = {};  // the reference is as it should be written
     return entry;
 }

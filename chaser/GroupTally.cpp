@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -133,14 +133,13 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
             glance = GlanceAt(record.text);
         return *glance;
     };
-    if (directory_ && place) {
-        const TListedGroup* listed = directory_->AtPlace(*place);
+    if (group.directoryCheck != TDirectoryCheck::Nothing) {
         // The record's entity is read only where the directory gives the group's.
         std::string_view dxcc;
-        if (listed && !listed->dxcc.empty())
+        if (group.directoryCheck == TDirectoryCheck::Entity)
             dxcc = fields || glanceAt().dxccTags > 1 ? readFields().dxcc : glanceAt().Dxcc();
         // Past the check list's limit an entry is only counted: none is made.
-        if (const auto problem = ListedProblem(listed, dxcc); problem && checkList_.size() == CheckListLimit)
+        if (const auto problem = DirectoryProblem(group, *place, dxcc); problem && checkList_.size() == CheckListLimit)
             ++checkListLeftOut_;
         else if (problem)
             Keep(ListedEntry(record, readFields(), *problem));
@@ -176,8 +175,40 @@ TGroup& TGroupTally::Add(std::string_view reference, std::uint32_t& entry)
     group = TGroup{};
     group.reference = TShortText<6>(reference);
     group.number = static_cast<std::uint32_t>(size_);
+    group.directoryCheck = DirectoryCheckOf(reference);
     entry = static_cast<std::uint32_t>(++size_);
     return group;
+}
+
+TDirectoryCheck TGroupTally::DirectoryCheckOf(std::string_view reference) const noexcept
+{
+    const auto place = ReferencePlace(reference);
+    if (!directory_ || !place)
+        return TDirectoryCheck::Nothing;  // a reference not well formed is listed as such
+    const TListedGroup* listed = directory_->AtPlace(*place);
+    return !listed                                    ? TDirectoryCheck::Unknown
+           : listed->status == TListedStatus::Deleted ? TDirectoryCheck::Deleted
+           : listed->dxcc.empty()                     ? TDirectoryCheck::Nothing
+                                                      : TDirectoryCheck::Entity;
+}
+
+// As ListedProblem finds it, for a record of `group` at `place` whose DXCC value is `dxcc`.
+std::optional<TIotaProblem> TGroupTally::DirectoryProblem(TGroup& group, std::size_t place,
+                                                          std::string_view dxcc) const noexcept
+{
+    switch (group.directoryCheck) {
+    case TDirectoryCheck::Nothing: return std::nullopt;
+    case TDirectoryCheck::Unknown: return TIotaProblem::UnknownReference;
+    case TDirectoryCheck::Deleted: return TIotaProblem::DeletedGroup;
+    case TDirectoryCheck::Entity: break;
+    }
+    const auto entity = DxccEntity(dxcc);
+    if (!entity || *entity == group.allowedEntity)
+        return std::nullopt;
+    const auto problem = ListedProblem(directory_->AtPlace(place), dxcc);
+    if (!problem)
+        group.allowedEntity = *entity;
+    return problem;
 }
 
 void TGroupTally::ScanEnded(const TQslFilter&)
@@ -192,6 +223,10 @@ void TGroupTally::ScanEnded(const TQslFilter&)
 void TGroupTally::UseDirectory(const TIotaDirectory* directory)
 {
     directory_ = directory;
+    for (std::size_t i = 0; i < size_; ++i) {
+        At(i).directoryCheck = DirectoryCheckOf(At(i).Reference());
+        At(i).allowedEntity = 0;
+    }
     if (!read_)
         return;
     AddNotWorked();

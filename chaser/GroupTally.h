@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chaser/CheckList.h"
-#include "chaser/DirectoryChecks.h"
 #include "chaser/Directory.h"
+#include "chaser/DirectoryChecks.h"
 #include "chaser/Qso.h"
 #include "chaser/ShortText.h"
 #include "statistic/Continent.h"
@@ -24,6 +24,14 @@ enum class TGroupStatus { Credited, Confirmed, Needed, NotWorked };
 // An IOTA group as the log has it, or one of the directory that the log has no QSO with. Every record of the group
 // reads or changes this small record; its claim, which few records change, is kept apart (TGroupTally::Claim), so that
 // a long log's records touch little memory.
+// What a directory finds of a group at once, and what it checks of each of its records.
+enum class TDirectoryCheck : std::uint8_t {
+    Nothing,  // no directory, or a listed group whose entities it does not give
+    Unknown,  // a well-formed reference it does not list
+    Deleted,
+    Entity,  // the record's DXCC entity
+};
+
 struct TGroup {
     TShortText<6> reference;  // shorter where the file ended within it
     bool confirmed = false;   // by the statistic's rule and switches
@@ -32,6 +40,11 @@ struct TGroup {
     // Of the claim, what a record is compared with: the rank of its best kind (card 0,
     // LoTW 1, eQSL 2) and its QSO_DATE as DateNumber gives it.
     std::uint8_t claimRank = 0;
+    // What the directory in use checks of its records, found once for the group, and the
+    // DXCC entity of its records the directory last allowed: the scan looks no further
+    // for most records.
+    TDirectoryCheck directoryCheck = TDirectoryCheck::Nothing;
+    std::uint16_t allowedEntity = 0;
     std::uint32_t claimDate = 0;
     std::uint32_t number = 0;  // in the order the groups were found
 
@@ -130,6 +143,9 @@ public:
 private:
     void Keep(const TCheckEntry& entry);
     TGroup& Add(std::string_view reference, std::uint32_t& entry);
+    TDirectoryCheck DirectoryCheckOf(std::string_view reference) const noexcept;
+    std::optional<TIotaProblem> DirectoryProblem(TGroup& group, std::size_t place,
+                                                 std::string_view dxcc) const noexcept;
     void AddNotWorked();
 
     TGroup& At(std::size_t index) { return groups_[index / kChunk][index % kChunk]; }

@@ -117,6 +117,13 @@ std::string_view TRecordGlance::Dxcc() const noexcept
 {
     if (dxccTags == 0)
         return {};
+    // Nearly every log writes it as <DXCC:3>, a length of one digit: its value follows.
+    const std::size_t value = dxccAt + 8;
+    if (value <= text.size() && text[value - 1] == '>' && AsciiDigit(text[value - 2])) {
+        const std::size_t length = static_cast<std::size_t>(text[value - 2] - '0');
+        if (value + length <= text.size())
+            return Trimmed(text.substr(value, length));
+    }
     TAdifFieldReader reader(text.substr(dxccAt));
     TAdifField field;
     return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();

@@ -1,6 +1,7 @@
 #include "chaser/Report.h"
 
 #include "chaser/Columns.h"
+#include "platform/Utf8.h"
 #include "statistic/AdifScan.h"
 
 #include <algorithm>
@@ -21,31 +22,46 @@ void WriteLine(TTextSink& out, std::string_view line, std::string_view eol)
     out.Write(eol);
 }
 
+struct TTextColumn {
+    bool alignRight = false;
+    bool utf8 = false;  // its width is its characters', not its bytes'
+};
+
+std::size_t Width(std::string_view cell, const TTextColumn& column) noexcept
+{
+    if (!column.utf8)
+        return cell.size();
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < cell.size(); ++characters)
+        NextCodePoint(cell, i);
+    return characters;
+}
+
 // Columns padded to their widest cell, numbers to the right; the last column unpadded.
 // Rows are made twice, once for the widths and once to be written, rather than kept: a
 // log of junk may have hundreds of thousands of groups.
 template <class MakeRow>
-void WriteTable(TTextSink& out, std::size_t rows, MakeRow&& makeRow, const std::vector<bool>& rightAligned,
+void WriteTable(TTextSink& out, std::size_t rows, MakeRow&& makeRow, const std::vector<TTextColumn>& columns,
                 std::string_view eol)
 {
-    std::vector<std::size_t> widths(rightAligned.size(), 0);
+    std::vector<std::size_t> widths(columns.size(), 0);
     for (std::size_t r = 0; r < rows; ++r) {
         const TRow row = makeRow(r);
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].size());
+            widths[c] = std::max(widths[c], Width(row[c], columns[c]));
     }
     std::string line;
     for (std::size_t r = 0; r < rows; ++r) {
         const TRow row = makeRow(r);
         line.clear();
         for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::size_t padding = widths[c] - row[c].size();
+            const std::size_t padding = widths[c] - Width(row[c], columns[c]);
             if (c > 0)
                 line += "  ";
-            if (rightAligned[c])
+            if (columns[c].alignRight)
                 line.append(padding, ' ');
             line += row[c];
-            if (!rightAligned[c] && c + 1 < row.size())
+            if (!columns[c].alignRight && c + 1 < row.size())
                 line.append(padding, ' ');
         }
         line.erase(line.find_last_not_of(' ') + 1);
@@ -58,14 +74,13 @@ template <class Row, class RowAt>
 void WriteColumns(TTextSink& out, std::span<const TColumn<Row>> columns, std::size_t rows, RowAt&& rowAt,
                   std::string_view eol)
 {
-    std::vector<bool> rightAligned;
+    std::vector<TTextColumn> layout;
     for (const TColumn<Row>& column : columns)
-        rightAligned.push_back(column.alignRight);
+        layout.push_back({column.alignRight, column.utf8});
     const TRow header = Headers(columns, TCellForm::Reading);
     WriteTable(
         out, rows + 1,
-        [&](std::size_t r) { return r == 0 ? header : Cells(columns, rowAt(r - 1), TCellForm::Reading); }, rightAligned,
-        eol);
+        [&](std::size_t r) { return r == 0 ? header : Cells(columns, rowAt(r - 1), TCellForm::Reading); }, layout, eol);
 }
 
 TRow CountsRow(std::string name, const TGroupCounts& counts, bool notWorked)
@@ -117,10 +132,10 @@ void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log
         WriteLine(out, DirectoryText(*directory), eol);
     out.Write(eol);
     TRow countsHeader{"Continent", "Worked", "Confirmed", "Credited", "QSL needed"};
-    std::vector<bool> rightAligned{false, true, true, true, true};
+    std::vector<TTextColumn> layout{{}, {true}, {true}, {true}, {true}};
     if (directory) {
         countsHeader.push_back("Not worked");
-        rightAligned.push_back(true);
+        layout.push_back({true});
     }
     WriteTable(
         out, AllContinents.size() + 2,
@@ -132,7 +147,7 @@ void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log
                                  directory);
             return CountsRow("Total", groups.Total(), directory);
         },
-        rightAligned, eol);
+        layout, eol);
     out.Write(eol);
 
     const std::vector<const TGroup*> sorted = groups.Sorted();

@@ -2,8 +2,8 @@
 
 #include "chaser/ScanResults.h"
 #include "forms/CheckListModel.h"
-#include "forms/LogReader.h"
 #include "forms/GroupTableModel.h"
+#include "forms/LogReader.h"
 #include "forms/QsoTableModel.h"
 #include "platform/qt/Form.h"
 

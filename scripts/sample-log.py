@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes an invented station log for the screenshots: plausible calls, dates, bands and
 confirmations of an IOTA chaser's twenty-odd years on the air, and a few IOTA fields
-written wrongly, as loggers sometimes leave them. No real station's data.
+written wrongly, as loggers sometimes leave them. No real station's data. With
+--directory, an invented IOTA directory of the same groups as CSV: made-up names, a few
+groups deleted, invented shares of chasers credited. No part of any real list.
 
     python3 scripts/sample-log.py QSOS FILE
+    python3 scripts/sample-log.py --directory FILE
 """
 import random
 import sys
@@ -66,7 +69,29 @@ def record(rng, references):
     return "".join(fields) + "<EOR>"
 
 
+# Invented name parts: no group of this list is any real one.
+NAME_STARTS = ["Var", "Kel", "Mor", "Tul", "Bras", "Quen", "Lis", "Hav", "Orm", "Pell", "Sand", "Wend", "Ist",
+               "Cor", "Fal", "Gry", "Nor", "Ros", "Tam", "Ull"]
+NAME_ENDS = ["holm", "ey", "oa", "ara", "ness", "ita", "ore", "ik", "ano", "sey", "uru", "aki"]
+NAME_KINDS = ["Islands", "Island", "Islets", "Keys", "Rocks", "Archipelago", "Cays", "Isles"]
+
+
+def directory(path):
+    rng = random.Random(1992)
+    with open(path, "w", newline="", encoding="utf-8") as out:
+        out.write("reference,name,status,credited_percent\r\n")
+        for code, count in GROUPS.items():
+            for number in range(1, count + 1):
+                name = f"{rng.choice(NAME_STARTS)}{rng.choice(NAME_ENDS)} {rng.choice(NAME_KINDS)}"
+                status = "deleted" if rng.random() < 0.02 else ""
+                share = f"{rng.betavariate(1.2, 2.5) * 100:.1f}"
+                out.write(f"{code}-{number:03d},{name},{status},{share}\r\n")
+
+
 def main():
+    if sys.argv[1] == "--directory":
+        directory(sys.argv[2])
+        return
     qsos, path = int(sys.argv[1]), sys.argv[2]
     rng = random.Random(2008)
     references = [f"{code}-{number:03d}" for code, count in GROUPS.items() for number in range(1, count + 1)]

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: the windows after a scan of an invented log of 3000
-# QSOs (scripts/sample-log.py), on a virtual display with openbox's title bars; once as drawn and once at a
+# QSOs (scripts/sample-log.py), the Groups window with an invented IOTA directory of the
+# same script, on a virtual display with openbox's title bars; once as drawn and once at a
 # scale of 2, as on a high-density screen (the "-2x" files).
 #
 #   bash scripts/screenshots.sh [OUTPUT_FOLDER]    (default: docs/screenshots)
@@ -19,6 +20,7 @@ X11_SCREEN=2400x1800x24 x11_start
 trap 'kill "${pid:-}" 2>/dev/null; x11_stop; rm -rf "$work"' EXIT
 cp build/release/quorel build/release/quorel-windows.so "$work/"
 python3 scripts/sample-log.py 3000 "$work/station.adi"
+python3 scripts/sample-log.py --directory "$work/iota-groups.csv"
 
 # The log should stand where a user keeps one, not in a temporary folder: in a mount
 # namespace of its own the program sees a /home of its own with the log in it.
@@ -26,7 +28,7 @@ logs=/home/ham/logs
 if unshare --mount true 2>/dev/null; then
   start_program() {
     QT_SCALE_FACTOR=$1 unshare --mount sh -c 'mount -t tmpfs tmpfs /home && mkdir -p "$1" &&
-      cp "$2/station.adi" "$1/" && exec "$2/quorel"' sh "$logs" "$work" &
+      cp "$2/station.adi" "$2/iota-groups.csv" "$1/" && exec "$2/quorel"' sh "$logs" "$work" &
     pid=$!
   }
 else
@@ -37,7 +39,8 @@ else
     pid=$!
   }
 fi
-printf '[Files]\r\nSource=%s\r\n' "$logs/station.adi" >"$work/quorel.ini"
+printf '[Files]\r\nSource=%s\r\n[Groups]\r\ndirectory=%s\r\n' "$logs/station.adi" "$logs/iota-groups.csv" \
+  >"$work/quorel.ini"
 
 for scale in 1 2; do
   suffix=$([ "$scale" = 1 ] || echo "-${scale}x")

@@ -212,6 +212,11 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
                                              "<QSLRDATE:8>20200202",
                                              "<LOTW_QSLRDATE:8>20200303",
                                              "<STATION_CALLSIGN:3>G4X",
+                                             "<DXCC:3>901",
+                                             "<DXCC:3>902",
+                                             "<dxcc:4> 903",
+                                             "<DXCC:1>0",
+                                             "<IOTA:6>AS-004",
                                              "\r\n",
                                              "\n",
                                              "\r",
@@ -222,6 +227,16 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
                                              "\xe9",
                                              std::string(1, '\0'),
                                              std::string(70, 'x')};
+    // Every other round with a directory: EU-005 in two entities, OC-001 in any, AS-004
+    // deleted, the rest unknown.
+    const test::TNaiveDirectory naiveDirectory = {{"EU-005", {"Invented", {901, 903}, false}},
+                                                  {"OC-001", {"Made Up", {}, false}},
+                                                  {"AS-004", {"Gone", {}, true}}};
+    const TIotaDirectory directory = ParseDirectory("reference,name,dxcc,status\n"
+                                                    "EU-005,Invented,\"903,901\",\n"
+                                                    "OC-001,Made Up,,\n"
+                                                    "AS-004,Gone,,deleted\n",
+                                                    "list.csv");
     std::mt19937 random(5);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1), count(0, 80);
     for (int round = 0; round < 3000; ++round) {
@@ -235,9 +250,13 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
         TTextReader reader(std::make_unique<TMemoryByteSource>(text), 1 + round % 97, longestPart);
         TIotaTally tally;
         TGroupTally groups;
+        const bool listed = round % 2 == 1;
+        if (listed)
+            groups.UseDirectory(&directory);
         TScanProgress none;
         ScanAdifText(reader, Filter(switches), tally, none, &groups);
-        const TNaiveFigures expected = test::NaiveFigures(text, switches);
+        groups.ScanEnded(Filter(switches));
+        const TNaiveFigures expected = test::NaiveFigures(text, switches, listed ? &naiveDirectory : nullptr);
         const TNaiveFigures figures = test::FiguresOf(groups);
         ASSERT_EQ(figures.groups, expected.groups);
         ASSERT_EQ(figures.checks, expected.checks);

@@ -62,6 +62,17 @@ TEST(Report, ReadsAsATableOfContinentsGroupsAndFieldsToCheck)
     for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += eol.size())
         expected.replace(at, 1, eol);
     EXPECT_EQ(out.str(), expected);
+
+    // A directory's names are padded by their characters, not their bytes.
+    TReportRequest named = Request(log);
+    named.directory =
+        dir.Write("groups.csv", "reference,name\nAF-004,\xC3\x8Dsla \xC3\x89jemplo\nNA-001,Keys\n").string();
+    std::ostringstream namedOut;
+    ASSERT_EQ(RunReport(named, namedOut, err), 0);
+    for (const std::string line : {"Reference  Continent  Name          Status     QSOs",
+                                   "AF-004     AF         \xC3\x8Dsla \xC3\x89jemplo  confirmed     1  EA8XX",
+                                   "NA-001     NA         Keys          credited      1"})
+        EXPECT_NE(namedOut.str().find(line), std::string::npos) << line << "\n" << namedOut.str();
 }
 
 TEST(Report, CsvQuotesWhatItMustAndShowsNoControlCharacters)

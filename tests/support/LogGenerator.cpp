@@ -1,6 +1,7 @@
 #include "tests/support/LogGenerator.h"
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -45,9 +46,14 @@ std::string_view Ending(TEnding e)
     return "\r\n";
 }
 
+std::string FieldText(std::string_view name, std::string_view value)
+{
+    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + std::string(value);
+}
+
 void Field(std::vector<std::string>& fields, std::string_view name, std::string_view value)
 {
-    fields.push_back("<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + std::string(value));
+    fields.push_back(FieldText(name, value));
 }
 
 std::string Digits(TRandom& r, int n)
@@ -76,14 +82,20 @@ std::vector<std::string> Record(TRandom& r, std::size_t index)
     Field(f, "GRIDSQUARE",
           std::string(1, static_cast<char>('A' + r.Below(18))) + std::string(1, static_cast<char>('A' + r.Below(18))) +
               Digits(r, 2));
-    Field(f, "DXCC", std::to_string(1 + r.Below(500)));
+    const std::size_t dxccAt = f.size();
+    const std::size_t entity = 1 + r.Below(500);
+    Field(f, "DXCC", std::to_string(entity));
     Field(f, "CQZ", std::to_string(1 + r.Below(40)));
     Field(f, "ITUZ", std::to_string(1 + r.Below(90)));
     Field(f, "CONT", kContinents[r.Below(kContinents.size())]);
     if (r.Chance(20)) {
         const auto code = kContinents[r.Below(kContinents.size())];
         const std::string number = std::to_string(1000 + 1 + r.Below(180)).substr(1);
-        Field(f, "IOTA", std::string(code) + "-" + number);
+        const std::string reference = std::string(code) + "-" + number;
+        Field(f, "IOTA", reference);
+        const std::vector<unsigned> entities = GroupEntities(reference);
+        // The station was on the group, in one of its entities.
+        f[dxccAt] = FieldText("DXCC", std::to_string(entities[entity % entities.size()]));
     }
     Field(f, "QSL_SENT", r.Chance(60) ? "Y" : "N");
     Field(f, "QSL_RCVD", r.Chance(30) ? "Y" : "N");
@@ -102,6 +114,36 @@ std::vector<std::string> Record(TRandom& r, std::size_t index)
 }
 
 }  // namespace
+
+std::vector<unsigned> GroupEntities(std::string_view reference)
+{
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same on every machine
+    for (const char c : reference)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const auto first = static_cast<unsigned>(1 + hash % 500);
+    if (hash / 500 % 4 != 0)
+        return {first};
+    return {first, static_cast<unsigned>(1 + (first + 1 + hash / 2000 % 498) % 500)};
+}
+
+std::string InventedDirectory(std::size_t groups)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < groups; ++i) {
+        char reference[8];
+        std::snprintf(reference, sizeof reference, "%.2s-%03zu", kContinents[i % kContinents.size()].data(),
+                      1 + i / kContinents.size() % 999);
+        std::string entities;
+        for (const unsigned entity : GroupEntities(reference))
+            entities += (entities.empty() ? "" : ",") + std::to_string(entity);
+        json += std::string(i > 0 ? "," : "") + "{\"refno\":\"" + reference + "\",\"name\":\"Invented Group " +
+                std::to_string(i) + " and Its Outlying Rocks\",\"dxcc_num\":\"" + entities +
+                "\",\"grp_region\":\"Nowhere\",\"pc_credited\":\"" + std::to_string(i % 100) +
+                ".5\",\"whitelist\":\"0\",\"comment\":\"\",\"subgroups\":[{\"name\":\"Rock\",\"islands\":"
+                "[{\"name\":\"Rock A\"},{\"name\":\"Rock B\"}]}]}";
+    }
+    return json + "]";
+}
 
 std::string ShapeName(const TLogShape& shape)
 {

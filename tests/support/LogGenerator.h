@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quorel::bench {
 
@@ -27,5 +29,15 @@ void WriteLog(const std::filesystem::path& file, const TLogShape& shape);
 
 // "record-crlf-10000" and the like, for file and benchmark names.
 std::string ShapeName(const TLogShape& shape);
+
+// The DXCC entities an invented group (a well-formed reference) lies in: one, or for every
+// fourth group two, as real groups mostly have. A generated log's QSOs with a group name
+// one of them.
+std::vector<unsigned> GroupEntities(std::string_view reference);
+
+// An invented IOTA directory as JSON, in the shape of the programme's list (nested
+// sub-groups and islands, keys the program reads past): `groups` groups, the continents
+// in turn, each with GroupEntities; a generated log names 1,260 groups.
+std::string InventedDirectory(std::size_t groups);
 
 }  // namespace quorel::bench
