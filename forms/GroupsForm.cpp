@@ -96,7 +96,7 @@ void TGroupsForm::CreateControls()
     Tabs->addTab(CreateGroupsTab(), QString());
     Tabs->addTab(CreateCheckTab(), QString());
 
-    ExportButton = new QPushButton(QStringLiteral("Export..."), this);
+    ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
     ExportButton->setToolTip(QStringLiteral("Save the rows shown as a CSV file"));
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
@@ -180,6 +180,7 @@ QLayout* TGroupsForm::CreateDirectoryRow()
     DirectoryDialog.filter = QStringLiteral("IOTA directories|*.JSON;*.TBL;*.CSV|JSON lists|*.JSON|Tables|*.TBL|"
                                             "CSV files|*.CSV|All files|*.*");
     DirectoryDialog.filterIndex = 1;
+    DirectoryDialog.title = QStringLiteral("Choose an IOTA directory");
 
     auto* row = new QHBoxLayout;
     row->addWidget(DirectoryLabel, 1);

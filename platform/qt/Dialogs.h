@@ -16,6 +16,7 @@ struct TFileDialog {
     int filterIndex = 1;  // counted from 1
     QString fileName;
     QString initialDir;
+    QString title;  // empty for the chooser's own ("Open", "Save As")
 };
 
 // Every modal box and file chooser of the program goes through this one seam, so that

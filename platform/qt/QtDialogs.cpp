@@ -60,6 +60,8 @@ bool RunChooser(TFileDialog& setup, QFileDialog::AcceptMode mode)
 {
     QFileDialog chooser(QApplication::activeWindow());
     chooser.setAcceptMode(mode);
+    if (!setup.title.isEmpty())
+        chooser.setWindowTitle(setup.title);
     chooser.setFileMode(QFileDialog::AnyFile);
     QFileDialog::Options options = QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails;
 #ifdef _WIN32

@@ -78,6 +78,10 @@ crlf "Made by hand" "<ADIF_VER:5>2.2.0 <EOH>" \
   "<CALL:4>K3AB<EQSL_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>" \
   "<CALL:4>K4AB<QSL_RCVD:1>N<IOTA:6>AF-004<EOR>" >logs/first.adi
 crlf "<EOH>" "<QSL_RCVD:1>Y<IOTA:6>SA-010<EOR>" >logs/second.adi
+# An invented IOTA directory: names (one in UTF-8), a deleted group, one never worked.
+crlf "reference,name,status,credited_percent" "EU-005,$(printf '\xc3\x8ele Invent\xc3\xa9e'),,40.5" \
+  "EU-123,Gone Rock,deleted," "NA-001,Invented Keys,,2.25" "OC-001,Made-up Atoll,," "AF-004,Pretend Islets,,75" \
+  "AF-901,Never Worked Cays,,0.5" >logs/groups-list.csv
 crlf "no header here" "<QSL_RCVD:1>Y<IOTA:6>SA-010<EOR>" >logs/broken.adi
 crlf "[Files]" "Source=$(native_path "$work/logs/first.adi")" >"$settings"
 
@@ -137,6 +141,15 @@ expect_icon "$groups"
 x11_keys "$groups" Tab Tab Return # Export..., after the groups (which have the focus) and their QSOs
 save_as groups # "first-groups.csv" is suggested beside the log
 answer_box Information # "All data saved!"
+x11_keys "$groups" alt+d # Directory...
+chooser=$(x11_wait_window "Choose an IOTA directory")
+x11_keys "$chooser" ctrl+a
+xdotool type --delay 20 "$(native_path "$work/logs/groups-list.csv")"
+xdotool key Return
+x11_wait_hidden "$chooser"
+x11_keys "$groups" alt+e # Export...: the groups now have names
+save_as named-groups
+answer_box Information
 x11_keys "$groups" Escape
 x11_wait_hidden "$groups"
 x11_keys "$listing" shift+Tab shift+Tab Return # Exit, before Save to file: hides the listing
@@ -150,10 +163,18 @@ expect_bytes logs/report.txt "" "" "" EU-005 EU-123 "" NA-001 "" "" ""
 expect_bytes logs/groups.csv "reference,continent,status,qsos,call,qso_date,time_on,band,mode,confirmed_by" \
   "AF-004,AF,needed,1,,,,,," "EU-005,EU,confirmed,1,K1AB,,,,,card" "EU-123,EU,confirmed,1,W1AW,,,,,card" \
   "NA-001,NA,confirmed,1,K2AB,,,,,lotw" "OC-001,OC,needed,1,,,,,,"
-# The Groups window, once opened, keeps its size and columns in a section of its own.
+expect_bytes logs/named-groups.csv \
+  "reference,continent,name,status,qsos,call,qso_date,time_on,band,mode,confirmed_by,credited_percent" \
+  "AF-004,AF,Pretend Islets,needed,1,,,,,,,75" "EU-005,EU,$(printf '\xc3\x8ele Invent\xc3\xa9e'),confirmed,1,K1AB,,,,,card,40.5" \
+  "EU-123,EU,Gone Rock,confirmed,1,W1AW,,,,,card," "NA-001,NA,Invented Keys,confirmed,1,K2AB,,,,,lotw,2.25" \
+  "OC-001,OC,Made-up Atoll,needed,1,,,,,,,"
+# The Groups window, once opened, keeps its size and columns in a section of its own,
+# and the directory chosen.
 head -n 2 "$settings" >"$work/files-section"
 expect_bytes "$work/files-section" "[Files]" "source=$(native_path "$work/logs/first.adi")"
 grep -Eq $'^size=[0-9]+,[0-9]+\r$' "$settings" || fail "the Groups window's size was not kept"
+grep -Fqx "directory=$(native_path "$work/logs/groups-list.csv")"$'\r' "$settings" ||
+  fail "the directory was not kept"
 
 # --- Second run: another log (chosen with Browse), Start, save over the listing, close boxes.
 "${emulator[@]}" "$run" &

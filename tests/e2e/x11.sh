@@ -62,8 +62,7 @@ x11_wait_window() {
   shift
   x11_found=
   x11_until "a window titled \"$title\"" x11_find_new "$title" "$@"
-  xdotool windowactivate --sync "$x11_found" 2>/dev/null || xdotool windowfocus --sync "$x11_found"
-  x11_until "the focus on \"$title\"" eval '[ "$(xdotool getwindowfocus)" = "$x11_found" ]'
+  x11_focus "$x11_found"
   echo "$x11_found"
 }
 
@@ -81,11 +80,18 @@ x11_wait_hidden() {
   x11_until "window $1 to close" eval "! x11_visible $1"
 }
 
+# Gives the window the focus and waits until it has it. Asked again until then: a window
+# of wine's that its own chooser has just left takes no focus for a moment.
+x11_focus() {
+  x11_until "the focus on window $1" eval "xdotool windowactivate $1 2>/dev/null || xdotool windowfocus $1;
+    sleep 0.1; [ \"\$(xdotool getwindowfocus)\" = $1 ]"
+}
+
 # Gives the window the focus back and types keys into it.
 x11_keys() {
   local id=$1
   shift
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  x11_focus "$id"
   xdotool key --delay 50 "$@"
 }
 
