@@ -53,13 +53,18 @@ void TIotaDirectory::Add(TListedGroup group)
     places_[place] = static_cast<std::uint16_t>(groups_.size());
 }
 
+// The places are in the references' order: the groups are taken in theirs.
 void TIotaDirectory::Finish()
 {
-    std::sort(groups_.begin(), groups_.end(), [](const TListedGroup& a, const TListedGroup& b) {
-        return *ReferencePlace(a.Reference()) < *ReferencePlace(b.Reference());
-    });
-    for (std::size_t i = 0; i < groups_.size(); ++i)
-        places_[*ReferencePlace(groups_[i].Reference())] = static_cast<std::uint16_t>(i + 1);
+    std::vector<TListedGroup> sorted;
+    sorted.reserve(groups_.size());
+    for (std::uint16_t& entry : places_) {
+        if (entry != 0) {
+            sorted.push_back(std::move(groups_[entry - 1u]));
+            entry = static_cast<std::uint16_t>(sorted.size());
+        }
+    }
+    groups_ = std::move(sorted);
 }
 
 const TListedGroup* TIotaDirectory::Find(std::string_view reference) const noexcept
