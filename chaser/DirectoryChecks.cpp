@@ -1,6 +1,5 @@
 #include "chaser/DirectoryChecks.h"
 
-#include "chaser/ReferencePlace.h"
 #include "statistic/AdifScan.h"
 
 namespace quorel {
@@ -11,23 +10,17 @@ class TDirectoryCheckSink final : public TRecordSink {
 public:
     TDirectoryCheckSink(const TIotaDirectory& directory, std::size_t limit) : directory_(directory), limit_(limit) {}
 
+    // The scan's own check of a record, of which only what the directory finds is kept.
     void RecordScanned(const TScannedRecord& record) override
     {
-        const auto place = record.continent ? ReferencePlace(record.reference, *record.continent) : std::nullopt;
-        if (!place)
-            return;
-        const TListedGroup* listed = directory_.AtPlace(*place);
-        // A record's fields are read only where they may tell something.
-        std::optional<TRecordFields> fields;
-        if (listed && !listed->dxcc.empty())
-            fields = ReadRecordFields(record.text);
-        const auto problem = ListedProblem(listed, fields ? std::string_view(fields->dxcc) : std::string_view());
-        if (!problem)
-            return;
-        if (checks.entries.size() == limit_)
-            ++checks.leftOut;
-        else
-            checks.entries.push_back(ListedEntry(record, fields ? *fields : ReadRecordFields(record.text), *problem));
+        CheckRecord(record, ReadRecordFields(record.text), &directory_, [this](const TCheckEntry& entry) {
+            if (!IsListedProblem(entry.problem))
+                return;
+            if (checks.entries.size() == limit_)
+                ++checks.leftOut;
+            else
+                checks.entries.push_back(entry);
+        });
     }
 
     TDirectoryChecks checks;

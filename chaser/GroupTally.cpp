@@ -182,8 +182,10 @@ TGroup& TGroupTally::Add(std::string_view reference, std::uint32_t& entry)
 
 TDirectoryCheck TGroupTally::DirectoryCheckOf(std::string_view reference) const noexcept
 {
+    if (!directory_)
+        return TDirectoryCheck::Nothing;
     const auto place = ReferencePlace(reference);
-    if (!directory_ || !place)
+    if (!place)
         return TDirectoryCheck::Nothing;  // a reference not well formed is listed as such
     const TListedGroup* listed = directory_->AtPlace(*place);
     return !listed                                    ? TDirectoryCheck::Unknown

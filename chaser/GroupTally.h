@@ -21,9 +21,6 @@ namespace quorel {
 // In the order a chaser ranks them; a group not worked is one of the user's directory.
 enum class TGroupStatus { Credited, Confirmed, Needed, NotWorked };
 
-// An IOTA group as the log has it, or one of the directory that the log has no QSO with. Every record of the group
-// reads or changes this small record; its claim, which few records change, is kept apart (TGroupTally::Claim), so that
-// a long log's records touch little memory.
 // What a directory finds of a group at once, and what it checks of each of its records.
 enum class TDirectoryCheck : std::uint8_t {
     Nothing,  // no directory, or a listed group whose entities it does not give
@@ -32,6 +29,9 @@ enum class TDirectoryCheck : std::uint8_t {
     Entity,  // the record's DXCC entity
 };
 
+// An IOTA group as the log has it, or one of the directory that the log has no QSO with. Every record of the group
+// reads or changes this small record; its claim, which few records change, is kept apart (TGroupTally::Claim), so that
+// a long log's records touch little memory.
 struct TGroup {
     TShortText<6> reference;  // shorter where the file ended within it
     bool confirmed = false;   // by the statistic's rule and switches
