@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -133,6 +134,43 @@ TEST_F(Corpus, EveryReportAgreesWithTheModelForAnySwitches)
                 EXPECT_EQ(groups.Counts(c).confirmed, tally.Count(c)) << ContinentName(c);
         }
     }
+}
+
+// With an invented directory of every continent's references 001 to 200: every fifth
+// deleted, every third in one invented entity, the rest unknown. The real logs meet each
+// of the three reasons, and the report agrees with the model.
+TEST_F(Corpus, EveryReportWithADirectoryAgreesWithTheModel)
+{
+    test::TTempDir dir;
+    std::string csv = "reference,name,dxcc,status\n";
+    test::TNaiveDirectory model;
+    for (const TContinent c : AllContinents)
+        for (int number = 1; number <= 200; ++number) {
+            char reference[8];
+            std::snprintf(reference, sizeof reference, "%s-%03d", std::string(ContinentCode(c)).c_str(), number);
+            const bool deleted = number % 5 == 0;
+            const std::vector<int> entities = number % 3 == 0 ? std::vector<int>{number} : std::vector<int>{};
+            model[reference] = {"Invented " + std::to_string(number), entities, deleted};
+            csv += std::string(reference) + ",Invented " + std::to_string(number) + "," +
+                   (entities.empty() ? "" : std::to_string(number)) + "," + (deleted ? "deleted" : "") + "\n";
+        }
+    const auto list = dir.Write("invented.csv", csv);
+    std::map<std::string, std::size_t> reasons;
+    for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+        if (entry.path().extension() != ".adi" || entry.path().filename() == kHeaderless)
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const test::TNaiveSwitches switches{true, true, false};
+        const test::TNaiveFigures figures = test::ReportFigures(entry.path(), switches, list);
+        const test::TNaiveFigures expected =
+            test::AsShown(test::NaiveFigures(test::ReadBytes(entry.path()), switches, &model));
+        EXPECT_EQ(figures.groups, expected.groups);
+        EXPECT_EQ(figures.checks, expected.checks);
+        for (const test::TNaiveCheck& check : figures.checks)
+            ++reasons[check.reason];
+    }
+    for (const char* reason : {"unknown reference", "deleted group", "other DXCC entity"})
+        EXPECT_GT(reasons[reason], 0u) << reason;
 }
 
 }  // namespace
