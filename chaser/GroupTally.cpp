@@ -150,11 +150,14 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         record.confirmedBy != 0 && (!group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank);
     if (!claims) {
         if (!group.credited && glanceAt().creditTags > 0)
-            group.credited = GrantsIota(readFields().creditGranted);
+            group.credited = NamesIota(readFields().creditGranted);
+        if (!group.submitted && glanceAt().submittedTags > 0)
+            group.submitted = NamesIota(readFields().creditSubmitted);
         if (record.confirmedBy == 0 || CannotBeatClaim(record.confirmedBy, glanceAt(), group))
             return;
     }
-    group.credited = group.credited || GrantsIota(readFields().creditGranted);
+    group.credited = group.credited || NamesIota(readFields().creditGranted);
+    group.submitted = group.submitted || NamesIota(readFields().creditSubmitted);
     const TQso qso = QsoOf(record, readFields());
     TQso& claim = ClaimOf(group);
     if (!group.confirmed || BetterClaim(qso, claim)) {
@@ -314,6 +317,7 @@ TGroupCounts TGroupTally::Counts(TContinent continent) const
         counts.notWorked += HasFigure(group, TGroupFigure::NotWorked);
         counts.confirmed += HasFigure(group, TGroupFigure::Confirmed);
         counts.credited += HasFigure(group, TGroupFigure::Credited);
+        counts.submitted += HasFigure(group, TGroupFigure::Submitted);
         counts.needed += HasFigure(group, TGroupFigure::Needed);
     }
     return counts;
@@ -327,6 +331,7 @@ TGroupCounts TGroupTally::Total() const
         total.worked += counts.worked;
         total.confirmed += counts.confirmed;
         total.credited += counts.credited;
+        total.submitted += counts.submitted;
         total.needed += counts.needed;
         total.notWorked += counts.notWorked;
     }

@@ -19,7 +19,7 @@
 namespace quorel {
 
 // In the order a chaser ranks them; a group not worked is one of the user's directory.
-enum class TGroupStatus { Credited, Confirmed, Needed, NotWorked };
+enum class TGroupStatus { Credited, Submitted, Confirmed, Needed, NotWorked };
 
 // What a directory finds of a group at once, and what it checks of each of its records.
 enum class TDirectoryCheck : std::uint8_t {
@@ -36,6 +36,7 @@ struct TGroup {
     TShortText<6> reference;  // shorter where the file ended within it
     bool confirmed = false;   // by the statistic's rule and switches
     bool credited = false;    // a record's CREDIT_GRANTED names IOTA
+    bool submitted = false;   // a record's CREDIT_SUBMITTED names IOTA
     std::uint32_t qsos = 0;   // records with its reference, confirmed or not
     // Of the claim, what a record is compared with: the rank of its best kind (card 0,
     // LoTW 1, eQSL 2) and its QSO_DATE as DateNumber gives it.
@@ -54,6 +55,7 @@ struct TGroup {
     TGroupStatus Status() const noexcept
     {
         return credited    ? TGroupStatus::Credited
+               : submitted ? TGroupStatus::Submitted
                : confirmed ? TGroupStatus::Confirmed
                : qsos > 0  ? TGroupStatus::Needed
                            : TGroupStatus::NotWorked;
@@ -61,18 +63,20 @@ struct TGroup {
 };
 
 // What is counted of groups: those worked, and of them those confirmed, those credited,
-// and those neither (a QSL is needed); with a directory, also its groups not worked. A
-// credited group may be confirmed as well.
-enum class TGroupFigure { Worked, Confirmed, Credited, Needed, NotWorked };
-inline constexpr std::array<TGroupFigure, 5> AllGroupFigures{TGroupFigure::Worked, TGroupFigure::Confirmed,
-                                                             TGroupFigure::Credited, TGroupFigure::Needed,
-                                                             TGroupFigure::NotWorked};
+// those submitted for the award and not yet credited, and those none of these (a QSL is
+// needed); with a directory, also its groups not worked. A credited or submitted group
+// may be confirmed as well.
+enum class TGroupFigure { Worked, Confirmed, Credited, Submitted, Needed, NotWorked };
+inline constexpr std::array<TGroupFigure, 6> AllGroupFigures{TGroupFigure::Worked,   TGroupFigure::Confirmed,
+                                                             TGroupFigure::Credited, TGroupFigure::Submitted,
+                                                             TGroupFigure::Needed,   TGroupFigure::NotWorked};
 
 inline bool HasFigure(const TGroup& group, TGroupFigure figure) noexcept
 {
     switch (figure) {
     case TGroupFigure::Confirmed: return group.confirmed;
     case TGroupFigure::Credited: return group.credited;
+    case TGroupFigure::Submitted: return group.Status() == TGroupStatus::Submitted;
     case TGroupFigure::Needed: return group.Status() == TGroupStatus::Needed;
     case TGroupFigure::NotWorked: return group.qsos == 0;
     case TGroupFigure::Worked: break;
@@ -82,13 +86,14 @@ inline bool HasFigure(const TGroup& group, TGroupFigure figure) noexcept
 
 // The figures of a continent's groups, or of all.
 struct TGroupCounts {
-    std::size_t worked = 0, confirmed = 0, credited = 0, needed = 0, notWorked = 0;
+    std::size_t worked = 0, confirmed = 0, credited = 0, submitted = 0, needed = 0, notWorked = 0;
 
     std::size_t Of(TGroupFigure figure) const noexcept
     {
         switch (figure) {
         case TGroupFigure::Confirmed: return confirmed;
         case TGroupFigure::Credited: return credited;
+        case TGroupFigure::Submitted: return submitted;
         case TGroupFigure::Needed: return needed;
         case TGroupFigure::NotWorked: return notWorked;
         case TGroupFigure::Worked: break;

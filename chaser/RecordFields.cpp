@@ -41,6 +41,7 @@ std::string_view* Slot(TRecordFields& fields, std::string_view name) noexcept
     case 13 * 256 + 'E': choose("EQSL_QSLRDATE", fields.eqslReceivedDate); break;
     case 14 * 256 + 'C': choose("CREDIT_GRANTED", fields.creditGranted); break;
     case 16 * 256 + 'S': choose("STATION_CALLSIGN", fields.stationCallsign); break;
+    case 16 * 256 + 'C': choose("CREDIT_SUBMITTED", fields.creditSubmitted); break;
     default: return nullptr;
     }
     return NameIs(name, wanted) ? slot : nullptr;
@@ -76,6 +77,7 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
 {
     constexpr TMark kQsoDate("<QSO_DATE:");
     constexpr TMark kCreditGranted("<CREDIT_GRANTED:");
+    constexpr TMark kCreditSubmitted("<CREDIT_SUBMITTED:");
     constexpr TMark kDxcc("<DXCC:");
     TRecordGlance glance;
     glance.text = text;
@@ -88,9 +90,10 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(tags));
             const char* const p = text.data() + at;
             const char letter = AsciiUpper(p[1]);
-            if (letter == 'C')
+            if (letter == 'C') {
                 glance.creditTags += kCreditGranted.At(p, text.size() - at);
-            else if (letter == 'Q' && kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0)
+                glance.submittedTags += kCreditSubmitted.At(p, text.size() - at);
+            } else if (letter == 'Q' && kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0)
                 glance.qsoDateAt = at;
             else if (letter == 'D' && kDxcc.At(p, text.size() - at) && glance.dxccTags++ == 0)
                 glance.dxccAt = at;
@@ -129,11 +132,11 @@ std::string_view TRecordGlance::Dxcc() const noexcept
     return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();
 }
 
-bool GrantsIota(std::string_view creditGranted) noexcept
+bool NamesIota(std::string_view credits) noexcept
 {
-    for (std::size_t start = 0; start <= creditGranted.size();) {
-        const std::size_t comma = std::min(creditGranted.find(',', start), creditGranted.size());
-        const std::string_view credit = creditGranted.substr(start, comma - start);
+    for (std::size_t start = 0; start <= credits.size();) {
+        const std::size_t comma = std::min(credits.find(',', start), credits.size());
+        const std::string_view credit = credits.substr(start, comma - start);
         if (NameIs(Trimmed(credit.substr(0, credit.find(':'))), "IOTA"))
             return true;
         start = comma + 1;

@@ -11,7 +11,7 @@ namespace quorel {
 struct TRecordFields {
     std::string_view call, qsoDate, timeOn, band, freq, mode, submode, stationCallsign;
     std::string_view qslReceivedDate, lotwReceivedDate, eqslReceivedDate;
-    std::string_view creditGranted;
+    std::string_view creditGranted, creditSubmitted;
     std::string_view dxcc;
 };
 
@@ -23,14 +23,16 @@ TRecordFields ReadRecordFields(std::string_view text);
 std::string_view Trimmed(std::string_view text) noexcept;
 
 // What a quick look at a record's text finds, without reading its fields by length: how
-// often the tags of QSO_DATE and CREDIT_GRANTED stand in it, in fields or in the values
-// of others, and the value after the first QSO_DATE tag; the same of DXCC. Enough to know that a record
-// cannot change a group's figures: a record that holds neither tag has neither field,
-// and where one QSO_DATE tag stands, the field, if the record has one, is that one.
+// often the tags of QSO_DATE, CREDIT_GRANTED and CREDIT_SUBMITTED stand in it, in fields
+// or in the values of others, and the value after the first QSO_DATE tag; the same of
+// DXCC. Enough to know that a record cannot change a group's figures: a record that holds
+// none of those tags has none of those fields, and where one QSO_DATE tag stands, the
+// field, if the record has one, is that one.
 struct TRecordGlance {
     std::string_view text;
     std::size_t qsoDateTags = 0;
     std::size_t creditTags = 0;
+    std::size_t submittedTags = 0;
     std::size_t qsoDateAt = 0;  // where the first QSO_DATE tag stands
     std::size_t dxccTags = 0;
     std::size_t dxccAt = 0;
@@ -44,8 +46,8 @@ struct TRecordGlance {
 // `text` must be followed by TByteBlock::Size readable bytes.
 TRecordGlance GlanceAt(std::string_view text) noexcept;
 
-// Whether a CREDIT_GRANTED value names the IOTA award: "IOTA", "DXCC,IOTA:CARD&LOTW"
-// and the like, in any letter case.
-bool GrantsIota(std::string_view creditGranted) noexcept;
+// Whether a CREDIT_GRANTED or CREDIT_SUBMITTED value names the IOTA award: "IOTA",
+// "DXCC,IOTA:CARD&LOTW" and the like, in any letter case.
+bool NamesIota(std::string_view credits) noexcept;
 
 }  // namespace quorel

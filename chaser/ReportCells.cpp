@@ -65,6 +65,7 @@ std::string StatusText(TGroupStatus status, TCellForm form)
 {
     switch (status) {
     case TGroupStatus::Credited: return "credited";
+    case TGroupStatus::Submitted: return "submitted";
     case TGroupStatus::Confirmed: return "confirmed";
     case TGroupStatus::Needed: return form == TCellForm::Csv ? "needed" : "QSL needed";
     case TGroupStatus::NotWorked: return form == TCellForm::Csv ? "not_worked" : "not worked";

@@ -24,9 +24,10 @@ namespace quorel {
 
 namespace {
 
-const QString kFigureNames[] = {QStringLiteral("Worked"), QStringLiteral("Confirmed"), QStringLiteral("Credited"),
+const QString kFigureNames[] = {QStringLiteral("Worked"),     QStringLiteral("Confirmed"),
+                                QStringLiteral("Credited"),   QStringLiteral("Submitted"),
                                 QStringLiteral("QSL needed"), QStringLiteral("Not worked")};
-constexpr int kNotWorkedFigure = 4;  // shown only with a directory
+constexpr int kNotWorkedFigure = 5;  // shown only with a directory
 
 }  // namespace
 

@@ -66,6 +66,8 @@ def record(rng, references):
         fields += [field("EQSL_QSL_RCVD", "Y"), field("EQSL_QSLRDATE", later(rng, when))]
     if confirmed and rng.random() < 0.2:
         fields.append(field("CREDIT_GRANTED", "DXCC,IOTA"))
+    elif confirmed and rng.random() < 0.1:
+        fields.append(field("CREDIT_SUBMITTED", "IOTA"))
     return "".join(fields) + "<EOR>"
 
 

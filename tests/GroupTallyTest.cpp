@@ -74,6 +74,24 @@ TEST(GroupTally, HandMadeLogsGiveTheirFigures)
            {"AF-005", "AF", "needed", 1, "", "", "", "", "", ""},
            {"AF-006", "AF", "credited", 1, "", "", "", "", "", ""}},
           {}}},
+        {"CREDIT_SUBMITTED names IOTA as CREDIT_GRANTED does; credited ranks before submitted, "
+         "submitted before confirmed, whichever records say so",
+         header + "<CALL:2>K1<IOTA:6>OC-001<CREDIT_SUBMITTED:4>iota<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<IOTA:6>OC-002<CREDIT_SUBMITTED:16>DXCC, IOTA:CARD <EOR>\r\n"
+                  "<CALL:2>K3<IOTA:6>OC-003<QSL_RCVD:1>Y<EOR>\r\n"
+                  "<IOTA:6>OC-003<CREDIT_SUBMITTED:4>IOTA<EOR>\r\n"
+                  "<IOTA:6>OC-003<CREDIT_GRANTED:4>IOTA<EOR>\r\n"
+                  "<IOTA:6>OC-004<CREDIT_SUBMITTED:6>IOTA_X<EOR>\r\n"
+                  "<IOTA:6>OC-005<COMMENT:22><CREDIT_SUBMITTED:4>IOTA<EOR>\r\n"
+                  "<IOTA:6>OC-006<CREDIT_SUBMITTED:0><CREDIT_SUBMITTED:4>IOTA<EOR>\r\n",
+         kAll,
+         {{{"OC-001", "OC", "submitted", 1, "K1", "", "", "", "", "card"},
+           {"OC-002", "OC", "submitted", 1, "", "", "", "", "", ""},
+           {"OC-003", "OC", "credited", 3, "K3", "", "", "", "", "card"},
+           {"OC-004", "OC", "needed", 1, "", "", "", "", "", ""},
+           {"OC-005", "OC", "needed", 1, "", "", "", "", "", ""},
+           {"OC-006", "OC", "needed", 1, "", "", "", "", "", ""}},
+          {}}},
         {"in LoTW's own report QSL_RCVD is a LoTW match",
          "<PROGRAMID:4>LoTW <EOH>\n<CALL:2>K3<IOTA:6>NA-001<QSL_RCVD:1>Y<QSLRDATE:8>20200101<EOR>\n",
          kPaperOnly,
@@ -206,6 +224,8 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
                                              "<CREDIT_GRANTED:4>IOTA",
                                              "<CREDIT_GRANTED:9>DXCC,IOTA",
                                              "<CREDIT_GRANTED:",
+                                             "<CREDIT_SUBMITTED:4>IOTA",
+                                             "<credit_submitted:9>IOTA,DXCC",
                                              "<COMMENT:9>",
                                              "<COMMENT:20><QSO_DATE:8>20300101",
                                              "<COMMENT:26><CREDIT_GRANTED:4>IOTA",

@@ -138,11 +138,12 @@ TEST_F(GroupsWindow, TheSummaryCountsAndEachFigureListsItsGroups)
     };
     const TCase cases[] = {
         {Row(TContinent::EU), 1, "2", {"EU-005", "EU-123"}},
-        {Row(TContinent::EU), 3, "0", {}},
+        {Row(TContinent::EU), 4, "0", {}},
+        {kTotalRow, 3, "0", {}},  // none submitted
         {Row(TContinent::OC), 2, "1", {"OC-001"}},
         {kTotalRow, 0, "5", {"AF-004", "EU-005", "EU-123", "NA-001", "OC-001"}},
         {kTotalRow, 1, "3", {"EU-005", "EU-123", "OC-001"}},  // a credited group confirmed as well
-        {kTotalRow, 3, "2", {"AF-004", "NA-001"}},
+        {kTotalRow, 4, "2", {"AF-004", "NA-001"}},
     };
     for (const TCase& c : cases) {
         groups->FindEdit->setText("left from before");
@@ -155,7 +156,7 @@ TEST_F(GroupsWindow, TheSummaryCountsAndEachFigureListsItsGroups)
     groups->Summary->setCurrentCell(Row(TContinent::EU), 1);
     ASSERT_EQ(groups->Summary->contextMenuPolicy(), Qt::ActionsContextMenu);
     groups->Summary->actions().front()->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "Europe\t2\t2\t0\t0\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Europe\t2\t2\t0\t0\t0\n");
 
     // The switches apply at the next Start: eQSL confirms AF-004.
     form1->CheckBox3->setChecked(true);
@@ -182,7 +183,8 @@ TEST_F(GroupsWindow, FiltersByContinentStatusAndText)
         {Row(TContinent::EU) + 1, 1, "", {"EU-005", "EU-123"}},
         {Row(TContinent::EU) + 1, 1, "123", {"EU-123"}},
         {0, 2, "", {"OC-001"}},
-        {0, 3, "", {"AF-004", "NA-001"}},
+        {0, 3, "", {}},
+        {0, 4, "", {"AF-004", "NA-001"}},
     };
     for (const TCase& c : cases) {
         groups->ContinentBox->setCurrentIndex(c.continent);
@@ -449,8 +451,8 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     groups->ShowGroup({});
     EXPECT_TRUE(groups->DirectoryLabel->text().startsWith("No IOTA directory"))
         << groups->DirectoryLabel->text().toStdString();
-    EXPECT_TRUE(groups->Summary->isColumnHidden(4));
-    EXPECT_EQ(groups->FigureBox->count(), 4);
+    EXPECT_TRUE(groups->Summary->isColumnHidden(5));
+    EXPECT_EQ(groups->FigureBox->count(), 5);
 
     dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(list)));
     groups->DirectoryButton->click();
@@ -473,11 +475,11 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     EXPECT_EQ(groups->ShownLabel->text(), "5 of 6 groups shown");
 
     // The summary's Not worked lists the groups never worked, as the Status filter does.
-    EXPECT_FALSE(groups->Summary->isColumnHidden(4));
-    EXPECT_EQ(SummaryCell(Row(TContinent::AF), 4), "1");
-    EXPECT_EQ(SummaryCell(kTotalRow, 4), "1");
+    EXPECT_FALSE(groups->Summary->isColumnHidden(5));
+    EXPECT_EQ(SummaryCell(Row(TContinent::AF), 5), "1");
+    EXPECT_EQ(SummaryCell(kTotalRow, 5), "1");
     EXPECT_EQ(SummaryCell(kTotalRow, 0), "5");
-    groups->Summary->cellClicked(kTotalRow, 4);
+    groups->Summary->cellClicked(kTotalRow, 5);
     EXPECT_EQ(Shown(), QStringList({"AF-901"}));
     EXPECT_EQ(groups->FigureBox->currentText(), "Not worked");
     Select("AF-901");
@@ -512,7 +514,7 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
         << groups->DirectoryLabel->text().toStdString();
     ScanGroupsLog();
     EXPECT_EQ(groups->GroupTable->model()->columnCount(), 10);
-    EXPECT_EQ(groups->FigureBox->count(), 4);
+    EXPECT_EQ(groups->FigureBox->count(), 5);
 
     // No directory: the key is emptied.
     groups->NoDirectoryButton->click();
@@ -534,7 +536,7 @@ TEST_F(GroupsWindow, ALogGoneSinceItsScanIsSaidWhenADirectoryComes)
     EXPECT_TRUE(groups->DirectoryLabel->text().contains("The log could not be read again to check it (Cannot open "))
         << groups->DirectoryLabel->text().toStdString();
     EXPECT_EQ(Column(*groups->CheckTable, 4).indexOf("deleted group"), -1);
-    EXPECT_EQ(SummaryCell(kTotalRow, 4), "1") << "the groups not worked come all the same";
+    EXPECT_EQ(SummaryCell(kTotalRow, 5), "1") << "the groups not worked come all the same";
     groups->ShowGroup({});
     EndProgram(TCloseBy::CloseBox);
 }

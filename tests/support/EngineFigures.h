@@ -17,6 +17,7 @@ inline TNaiveFigures FiguresOf(const TGroupTally& groups)
         row.continent = ContinentCode(group->Continent());
         row.qsos = group->qsos;
         row.status = group->Status() == TGroupStatus::Credited    ? "credited"
+                     : group->Status() == TGroupStatus::Submitted ? "submitted"
                      : group->Status() == TGroupStatus::Confirmed ? "confirmed"
                      : group->Status() == TGroupStatus::Needed    ? "needed"
                                                                   : "not worked";

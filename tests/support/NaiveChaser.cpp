@@ -98,7 +98,7 @@ std::string Reason(const TField& field)
     return std::regex_match(field.value, kWellFormed) ? "" : "not a number";
 }
 
-bool GrantsIota(const std::string& credits)
+bool NamesIota(const std::string& credits)
 {
     std::size_t start = 0;
     for (;;) {
@@ -254,12 +254,20 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches, cons
         group.reference = reference;
         group.continent = reference.substr(0, 2);
         ++group.qsos;
-        if (GrantsIota(First(fields, "CREDIT_GRANTED")))
-            group.status = "credited";
+        // A status gives way only to one that ranks before it.
+        const auto raise = [&group](const std::string& to) {
+            static const std::vector<std::string> kRanked{"credited", "submitted", "confirmed", ""};
+            const auto rank = [](const std::string& s) { return std::find(kRanked.begin(), kRanked.end(), s); };
+            if (rank(to) < rank(group.status))
+                group.status = to;
+        };
+        if (NamesIota(First(fields, "CREDIT_GRANTED")))
+            raise("credited");
+        if (NamesIota(First(fields, "CREDIT_SUBMITTED")))
+            raise("submitted");
         if (!(card || lotw || eqsl))
             continue;
-        if (group.status != "credited")
-            group.status = "confirmed";
+        raise("confirmed");
         TClaim claim;
         claim.rank = card ? 0 : lotw ? 1 : 2;
         claim.date = First(fields, "QSO_DATE");

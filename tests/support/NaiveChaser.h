@@ -18,7 +18,7 @@
 namespace quorel::test {
 
 struct TNaiveGroup {
-    std::string reference, continent, status;  // status: credited, confirmed, needed or not worked
+    std::string reference, continent, status;  // status: credited, submitted, confirmed, needed or not worked
     std::size_t qsos = 0;
     // The claim, empty for a group without one; confirmedBy as "card+lotw".
     std::string call, date, time, band, mode, confirmedBy;
