@@ -61,8 +61,8 @@ x11_wait_window() {
   local title=$1
   shift
   x11_found=
-  x11_until "a window titled \"$title\"" x11_find_new "$title" "$@"
-  x11_focus "$x11_found"
+  x11_until "a window titled \"$title\"" x11_find_new "$title" "$@" || return 1
+  x11_focus "$x11_found" || return 1
   echo "$x11_found"
 }
 
@@ -91,7 +91,7 @@ x11_focus() {
 x11_keys() {
   local id=$1
   shift
-  x11_focus "$id"
+  x11_focus "$id" || return 1
   xdotool key --delay 50 "$@"
 }
 
