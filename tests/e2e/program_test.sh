@@ -20,6 +20,8 @@ fi
 program=$1
 shift
 emulator=("$@")
+# A real window, whatever platform the caller's shell names for Qt's own tests.
+unset QT_QPA_PLATFORM
 for tool in Xvfb openbox xdotool xprop xwininfo "${emulator[@]:0:1}"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
 done
@@ -43,6 +45,7 @@ end_wine() {
   [ ${#emulator[@]} -eq 0 ] || wineserver -k 2>/dev/null || true
 }
 cleanup() {
+  [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true # a run that failed half-way
   end_wine
   x11_stop
   rm -rf "$work"
