@@ -535,17 +535,15 @@ void TGroupsForm::UseDirectory(const std::string& file)
     checkProblem_.clear();
     directoryFile_ = file;
     directoryProblem_.clear();
-    std::unique_ptr<const TIotaDirectory> directory;
+    std::shared_ptr<const TIotaDirectory> directory;
     if (!file.empty()) {
         try {
-            directory = std::make_unique<const TIotaDirectory>(ReadDirectory(file));
+            directory = std::make_shared<const TIotaDirectory>(ReadDirectory(file));
         } catch (const EDirectoryError& e) {
             directoryProblem_ = e.what();
         }
     }
     results_.UseDirectory(std::move(directory));
-    if (!groups_.Directory() && FigureBox->currentIndex() == kNotWorkedFigure)
-        FigureBox->setCurrentIndex(0);
     Fill();
     if (groups_.DirectoryChecksPending())
         CheckAgainstDirectory();
@@ -575,14 +573,18 @@ void TGroupsForm::CheckAgainstDirectory()
         });
 }
 
-// The line that says which directory is in use, or why none is.
+// The line that says which directory is in use, or why none is, and the Status filter's
+// choice of the groups not worked, which only a directory has.
 void TGroupsForm::ShowDirectory()
 {
     const TIotaDirectory* directory = groups_.Directory();
-    if (directory && FigureBox->count() == kNotWorkedFigure)
+    if (directory && FigureBox->count() == kNotWorkedFigure) {
         FigureBox->addItem(kFigureNames[kNotWorkedFigure]);
-    else if (!directory && FigureBox->count() > kNotWorkedFigure)
+    } else if (!directory && FigureBox->count() > kNotWorkedFigure) {
+        if (FigureBox->currentIndex() == kNotWorkedFigure)
+            FigureBox->setCurrentIndex(0);
         FigureBox->removeItem(kNotWorkedFigure);
+    }
     QString text;
     if (directory) {
         text = FromNative8Bit(DirectoryText(*directory)) + QStringLiteral(".");

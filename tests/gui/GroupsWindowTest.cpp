@@ -537,6 +537,13 @@ TEST_F(GroupsWindow, ALogGoneSinceItsScanIsSaidWhenADirectoryComes)
         << groups->DirectoryLabel->text().toStdString();
     EXPECT_EQ(Column(*groups->CheckTable, 4).indexOf("deleted group"), -1);
     EXPECT_EQ(SummaryCell(kTotalRow, 5), "1") << "the groups not worked come all the same";
+    // Without the directory, a filter on the groups not worked goes with it.
+    groups->FigureBox->setCurrentIndex(5);
+    EXPECT_EQ(Shown(), QStringList({"AF-901"}));
+    groups->NoDirectoryButton->click();
+    EXPECT_EQ(groups->FigureBox->count(), 5);
+    EXPECT_EQ(groups->FigureBox->currentIndex(), 0);
+    EXPECT_EQ(Shown(), QStringList({"AF-004", "EU-005", "EU-123", "NA-001", "OC-001"}));
     groups->ShowGroup({});
     EndProgram(TCloseBy::CloseBox);
 }
