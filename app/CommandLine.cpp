@@ -125,6 +125,28 @@ const TOption kOptions[] = {
          line.report.directory = file;
          return std::string();
      }},
+    {"--claims",
+     {},
+     TScope::Report,
+     TValue::None,
+     {},
+     "the QSOs to submit for the award, one for each group\nconfirmed and neither submitted nor credited: an ADIF\n"
+     "file of their records as the log holds them (their groups\nas CSV with --csv)",
+     [](TCommandLine& line, std::string_view) {
+         line.report.claims = true;
+         return std::string();
+     }},
+    {"--mark-submitted",
+     {},
+     TScope::Report,
+     TValue::None,
+     {},
+     "with --claims: add IOTA to each record's CREDIT_SUBMITTED,\nso that the log they are imported into shows their\n"
+     "groups as submitted",
+     [](TCommandLine& line, std::string_view) {
+         line.report.markSubmitted = true;
+         return std::string();
+     }},
     {"--help",
      "-h",
      TScope::Any,
@@ -237,6 +259,18 @@ std::string HelpText()
     return usage + " LOG\nShows the IOTA references confirmed in an ADIF log, per continent.\n\n" + lines;
 }
 
+// What asks for two reports at once, or for nothing: empty when the request is sound.
+std::string ReportConflict(const TReportRequest& request)
+{
+    if (request.claims && request.checkList)
+        return "--claims and --check ask for two reports: choose one";
+    if (request.markSubmitted && !request.claims)
+        return "--mark-submitted is an option of --claims";
+    if (request.markSubmitted && request.csv)
+        return "--mark-submitted marks ADIF records, not CSV rows";
+    return {};
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken)
@@ -284,6 +318,8 @@ TCommandLine ParseCommandLine(int argc, char** argv, bool qtOptionsTaken)
     }
     if (report && log.empty())
         return Refuse("--report needs a log");
+    if (const std::string problem = ReportConflict(line.report); !problem.empty())
+        return Refuse(problem);
     return line;
 }
 

@@ -1,5 +1,7 @@
 #include "app/ReportCommand.h"
 
+#include "app/Version.h"
+#include "chaser/Claims.h"
 #include "chaser/GroupTally.h"
 #include "chaser/Report.h"
 #include "chaser/ReportCells.h"
@@ -9,6 +11,7 @@
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
 
+#include <chrono>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -21,9 +24,14 @@ namespace {
 void Write(const TReportRequest& request, const TGroupTally& groups, std::ostream& stream)
 {
     TStreamSink out(stream);
+    if (request.claims && request.csv)
+        WriteGroupsCsv(out, groups, ClaimGroups(groups));
+    else if (request.claims)
+        WriteClaimsAdif(out, groups, request.log,
+                        {request.markSubmitted, kVersion, std::chrono::system_clock::now()});
     // A CSV is for a program, which wants every row: past the tally's limit, the log is
     // read again. The text for reading says how many it leaves out instead.
-    if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)
+    else if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)
         WriteCheckListCsv(out, request.log, request.kinds, groups.Directory());
     else if (request.csv && request.checkList)
         WriteCheckListCsv(out, groups);

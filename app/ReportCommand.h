@@ -15,6 +15,8 @@ struct TReportRequest {
     bool csv = false;
     bool checkList = false;  // the IOTA fields to check alone
     std::string directory;   // the user's IOTA directory, if any
+    bool claims = false;     // the claims, as ADIF (CSV rows with `csv`)
+    bool markSubmitted = false;
 };
 
 // Scans the log and writes the report on `out`: lines for reading, and its messages, end

@@ -100,6 +100,7 @@ void TGroupTally::Clear()
     claims_.clear();
     size_ = worked_ = 0;
     read_ = directoryChecksPending_ = false;
+    logStamp_ = {};
     wellFormed_.clear();
     index_.clear();
     checkList_.clear();

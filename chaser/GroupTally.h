@@ -114,6 +114,7 @@ public:
     static constexpr std::size_t CheckListLimit = 10000;
 
     void Clear();
+    void LogOpened(const TFileStamp& stamp) override { logStamp_ = stamp; }
     void RecordScanned(const TScannedRecord& record) override;
     // Adds the directory's groups not worked.
     void ScanEnded(const TQslFilter& switches) override;
@@ -138,6 +139,8 @@ public:
     const TGroup* Find(std::string_view reference) const;
     // The QSO to submit for a confirmed group.
     const TQso& Claim(const TGroup& group) const { return claims_[group.number / kChunk][group.number % kChunk]; }
+    // The log as its scan found it: the claims' places in the file hold while it is so.
+    const TFileStamp& LogStamp() const noexcept { return logStamp_; }
     TGroupCounts Counts(TContinent continent) const;
     TGroupCounts Total() const;
 
@@ -171,6 +174,7 @@ private:
     std::size_t size_ = 0;
     std::size_t worked_ = 0;  // the groups of the log, before those not worked
     bool read_ = false;       // a log has been read whole
+    TFileStamp logStamp_;
     bool directoryChecksPending_ = false;
     const TIotaDirectory* directory_ = nullptr;
     // The groups of well-formed references (XX-DDD) by continent and number, looked up

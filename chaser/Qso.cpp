@@ -21,6 +21,8 @@ TQso QsoOf(const TScannedRecord& record, const TRecordFields& fields)
     TQso qso;
     // A record starts just after the one before it, often on that one's last line.
     qso.line = LineAt(record, record.text.find('<'));
+    qso.offset = record.offset;
+    qso.size = record.size;
     qso.call = TShortText<13>(fields.call);
     qso.date = TShortText<8>(fields.qsoDate);
     qso.time = TShortText<6>(fields.timeOn);

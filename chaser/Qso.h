@@ -14,6 +14,10 @@ namespace quorel {
 // small and of a fixed size.
 struct TQso {
     std::int64_t line = 0;  // of the file, where its record's first field stands
+    // Where its record's text stands in the file, in bytes, and how long it is: to copy the
+    // record as the log holds it.
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
     TShortText<13> call;
     TShortText<13> stationCallsign;
     TShortText<8> date;            // QSO_DATE, YYYYMMDD

@@ -56,6 +56,7 @@ public:
     void RemoveObserver(TScanObserver& observer);
 
     void ScanStarted() override;
+    void LogOpened(const TFileStamp& stamp) override { groups_.LogOpened(stamp); }
     void RecordScanned(const TScannedRecord& record) override { groups_.RecordScanned(record); }
     void ScanEnded(const TQslFilter& switches) override;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace quorel {
@@ -51,6 +52,21 @@ std::size_t TFileByteSource::Read(char* dest, std::size_t size)
         throw EInOutError::FromErrno(path_);
     }
     return got;
+}
+
+void TFileByteSource::Seek(std::uint64_t offset)
+{
+    errno = 0;
+#ifdef _WIN32
+    const bool moved = offset <= INT64_MAX && _fseeki64(file_, static_cast<__int64>(offset), SEEK_SET) == 0;
+#else
+    const bool moved = offset <= INT64_MAX && fseeko(file_, static_cast<off_t>(offset), SEEK_SET) == 0;
+#endif
+    if (!moved) {
+        if (errno == 0)
+            errno = EINVAL;
+        throw EInOutError::FromErrno(path_);
+    }
 }
 
 std::size_t TMemoryByteSource::Read(char* dest, std::size_t size)

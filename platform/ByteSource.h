@@ -3,6 +3,7 @@
 #include "platform/RegularFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,8 @@ public:
     TFileByteSource& operator=(const TFileByteSource&) = delete;
 
     std::size_t Read(char* dest, std::size_t size) override;
+    // Reads on from `offset` bytes after the file's first. Throws EInOutError.
+    void Seek(std::uint64_t offset);
     // The file as it was opened.
     const TFileStamp& Stamp() const { return stamp_; }
 

@@ -29,6 +29,7 @@ bool TTextReader::Fill()
     const std::size_t keep = holdAt_ != kNoHold ? holdAt_ : pos_;
     if (keep > 0) {
         std::memmove(buffer_.get(), buffer_.get() + keep, end_ - keep);
+        base_ += keep;
         end_ -= keep;
         pos_ -= keep;
         clearTo_ = clearTo_ > keep ? clearTo_ - keep : 0;

@@ -66,14 +66,25 @@ public:
     void HoldFrom(const char* from) noexcept
     {
         holdAt_ = static_cast<std::size_t>(from - buffer_.get());
+        holdOffset_ = base_ + holdAt_;
         holdCut_ = false;
     }
     // Holds the text from the next byte to be handed out on.
     void HoldFromHere() noexcept
     {
         holdAt_ = pos_;
+        holdOffset_ = base_ + holdAt_;
         holdCut_ = false;
     }
+    // Where the held text starts in the source, counted in bytes from its first, and how
+    // long it is up to `to` (or to what has been handed out so far), past HoldLimit too:
+    // what a caller needs to read it again whole.
+    std::uint64_t HeldOffset() const noexcept { return holdOffset_; }
+    std::uint64_t HeldSizeUpTo(const char* to) const noexcept
+    {
+        return base_ + static_cast<std::size_t>(to - buffer_.get()) - holdOffset_;
+    }
+    std::uint64_t HeldSizeToEnd() const noexcept { return HeldSizeUpTo(buffer_.get() + pos_); }
     // The text held, up to `to` (a place in the part last handed out, or its end): whole,
     // or its first HoldLimit bytes when there was more. Like a line, it is followed by
     // Padding readable bytes. Valid until the next call of ReadLinePart or Eof. Empty
@@ -142,6 +153,8 @@ private:
     bool skipLF_ = false;           // the last line ended in a CR at the end of the buffer
     std::size_t clearTo_ = 0;       // [pos_, clearTo_) is known to hold no line end
     std::size_t holdAt_ = kNoHold;  // where the held text starts in the buffer
+    std::uint64_t holdOffset_ = 0;  // and in the source
+    std::uint64_t base_ = 0;        // where the buffer's first byte stands in the source
     bool holdCut_ = false;          // the held text grew past HoldLimit: its start is in held_
     std::string held_;              // and Padding bytes after it
     // Kept from line to line, so that short lines share the classification of a block.

@@ -216,6 +216,8 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         auto source = OpenSourceFile(path);
         stamp = count ? count->Stamp() : source->Stamp();
         changed = source->Stamp() != stamp;
+        if (sink)
+            sink->LogOpened(stamp);
         TTextReader reader(std::move(source));
         if (counting) {
             outcome = ScanRecords(reader, filter, &tally, *counting, sink);

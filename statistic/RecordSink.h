@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RegularFile.h"
 #include "statistic/Continent.h"
 #include "statistic/QslFilter.h"
 
@@ -19,7 +20,11 @@ struct TScannedRecord {
     // file: its first TTextReader::HoldLimit bytes when it is longer. Followed by
     // TTextReader::Padding readable bytes.
     std::string_view text;
-    bool cut = false;       // the record is longer than `text`
+    bool cut = false;  // the record is longer than `text`
+    // Where `text` starts in the file, counted in bytes from its first, and the record's
+    // whole length there: enough to read it again whole, past HoldLimit too.
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
     std::int64_t line = 0;  // the line it starts on, counted from 1
     // The reference the statistic read, upper case, and its continent: the record counts
     // as worked when the continent is set.
@@ -44,6 +49,9 @@ public:
     // The Start command's scan begins to read a log, and what it gathered before is void:
     // told as the tally is cleared, never when no log is named.
     virtual void ScanStarted() {}
+    // That scan has opened its log, which was in the state `stamp` tells when it began to
+    // read it: what the records' places in the file hold for.
+    virtual void LogOpened(const TFileStamp&) {}
     virtual void RecordScanned(const TScannedRecord& record) = 0;
     // That scan has read its log, whatever it found, before it tells the user; `switches`
     // as they stand at its end.

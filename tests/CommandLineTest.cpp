@@ -84,7 +84,8 @@ TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
         std::vector<std::string> arguments;
         TAction action;
         std::string log;
-        bool paper = true, lotw = true, eqsl = false, csv = false, checkList = false;
+        bool paper = true, lotw = true, eqsl = false, csv = false, checkList = false, claims = false,
+             markSubmitted = false;
     };
     const TCase cases[] = {
         {{"--report", "log.adi"}, TAction::Report, "log.adi"},
@@ -97,6 +98,28 @@ TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
          true,
          false,
          true},
+        {{"--report", "--mark-submitted", "--claims", "log.adi"},
+         TAction::Report,
+         "log.adi",
+         true,
+         true,
+         false,
+         false,
+         false,
+         true,
+         true},
+        {{"--report", "--claims", "--csv", "log.adi"},
+         TAction::Report,
+         "log.adi",
+         true,
+         true,
+         false,
+         true,
+         false,
+         true},
+        {{"--report", "--claims", "--check", "log.adi"}, TAction::Refuse, ""},
+        {{"--report", "--mark-submitted", "log.adi"}, TAction::Refuse, ""},
+        {{"--report", "--claims", "--mark-submitted", "--csv", "log.adi"}, TAction::Refuse, ""},
         {{"--report", "log.adi", "--version"}, TAction::Version, ""},
         {{"--report"}, TAction::Refuse, ""},
         {{"--report", "--kinds", "paper,,lotw", "log.adi"}, TAction::Refuse, ""},
@@ -121,6 +144,8 @@ TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
             EXPECT_EQ(line.report.kinds.eqsl, c.eqsl);
             EXPECT_EQ(line.report.csv, c.csv);
             EXPECT_EQ(line.report.checkList, c.checkList);
+            EXPECT_EQ(line.report.claims, c.claims);
+            EXPECT_EQ(line.report.markSubmitted, c.markSubmitted);
         }
 }
 

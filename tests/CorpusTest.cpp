@@ -4,6 +4,7 @@
 #include "chaser/GroupTally.h"
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
+#include "tests/support/ClaimsRoundTrip.h"
 #include "tests/support/NaiveScan.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ReportFigures.h"
@@ -171,6 +172,37 @@ TEST_F(Corpus, EveryReportWithADirectoryAgreesWithTheModel)
     }
     for (const char* reason : {"unknown reference", "deleted group", "other DXCC entity"})
         EXPECT_GT(reasons[reason], 0u) << reason;
+}
+
+// Each log's claims are its model's records, and read back they are their groups. In
+// LoTW's own report QSL_RCVD is a LoTW match; copied as it stands under the program's own
+// header it reads as a card, so there only the kind of confirmation differs.
+TEST_F(Corpus, EveryLogsClaimsRoundTrip)
+{
+    test::TTempDir dir;
+    std::size_t claims = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
+        if (entry.path().extension() != ".adi" || entry.path().filename() == kHeaderless)
+            continue;
+        const std::string bytes = test::ReadBytes(entry.path());
+        const bool lotwReport = entry.path().filename().string().find("lotwreport") != std::string::npos;
+        for (const bool marked : {false, true}) {
+            SCOPED_TRACE(entry.path().filename().string() + (marked ? " marked" : ""));
+            const std::string adif = test::RunReportClaims(entry.path(), {}, marked);
+            const test::TNaiveClaims model = test::NaiveClaims(bytes);
+            EXPECT_EQ(test::ClaimRecords(adif, model.lineEnd), test::NaiveClaimRecords(model, marked));
+            std::vector<test::TNaiveGroup> readBack = test::ReportFigures(dir.Write("claims.adi", adif), {}).groups;
+            std::vector<test::TNaiveGroup> expected =
+                test::ClaimsReadBack(test::ReportFigures(entry.path(), {}), marked);
+            if (lotwReport)
+                for (auto* groups : {&readBack, &expected})
+                    for (test::TNaiveGroup& group : *groups)
+                        group.confirmedBy.clear();
+            EXPECT_EQ(readBack, expected);
+            claims += model.records.size();
+        }
+    }
+    EXPECT_GT(claims, 100u);
 }
 
 }  // namespace

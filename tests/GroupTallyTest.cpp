@@ -1,6 +1,8 @@
 #include "chaser/GroupTally.h"
+#include "chaser/Claims.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
+#include "tests/support/ClaimsRoundTrip.h"
 #include "tests/support/EngineFigures.h"
 #include "tests/support/LogGenerator.h"
 #include "tests/support/NaiveChaser.h"
@@ -282,6 +284,14 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
         ASSERT_EQ(figures.checks, expected.checks);
         for (const TContinent c : AllContinents)
             ASSERT_EQ(groups.Counts(c).confirmed, tally.Count(c));
+        // The claims' records are found again where the reader said they lie, whatever its
+        // buffer.
+        std::string claims;
+        TStringSink out(claims);
+        const bool marked = round % 3 == 0;
+        WriteClaimsAdifFromMemory(out, groups, text, {marked, "0", {}});
+        const test::TNaiveClaims expectedClaims = test::NaiveClaims(text, switches);
+        ASSERT_EQ(test::ClaimRecords(claims, expectedClaims.lineEnd), test::NaiveClaimRecords(expectedClaims, marked));
     }
 }
 

@@ -158,10 +158,13 @@ TEST(TextLines, HoldTheTextAsWrittenAcrossRefills)
             at += part.text.size();
             const char* const end = part.text.data() + part.text.size();
             ASSERT_EQ(reader.HeldUpTo(end), std::string_view(text).substr(holdAt, at - holdAt));
+            ASSERT_EQ(reader.HeldOffset(), holdAt);
+            ASSERT_EQ(reader.HeldSizeUpTo(end), at - holdAt);
             if (part.endsLine && at < text.size())
                 at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
         }
         EXPECT_EQ(reader.HeldToEnd(), std::string_view(text).substr(holdAt));
+        EXPECT_EQ(reader.HeldSizeToEnd(), text.size() - holdAt);
     }
 }
 
@@ -175,6 +178,9 @@ TEST(TextLines, HoldNoMoreThanTheLimit)
     while (!reader.Eof())
         reader.ReadLinePart();
     EXPECT_EQ(reader.HeldToEnd(), std::string_view(text).substr(0, TTextReader::HoldLimit));
+    // Where it lies in the source is still known whole.
+    EXPECT_EQ(reader.HeldOffset(), 0u);
+    EXPECT_EQ(reader.HeldSizeToEnd(), text.size());
 }
 
 TEST(TextLines, FilesCountAndReadLikeMemory)

@@ -144,14 +144,18 @@ struct TClaim {
     std::string call, band, mode, confirmedBy;
 };
 
+// A scan holds a record's first 64 KiB: fields past them are not read, and the record is
+// listed for it.
+constexpr std::size_t kHeld = 65536;
+
 std::string Cut(const std::string& text, std::size_t size)
 {
     return text.substr(0, size);
 }
 
-}  // namespace
-
-TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches, const TNaiveDirectory* directory)
+// The figures, and the claims when `claimsOut` is given.
+TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNaiveDirectory* directory,
+                      TNaiveClaims* claimsOut)
 {
     TNaiveFigures figures;
     bytes = bytes.substr(0, bytes.find('\x1a'));
@@ -189,9 +193,6 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches, cons
         const std::string upper = Upper(record.text);
         if (upper.find("<IOTA:") == std::string::npos)
             continue;
-        // A scan holds a record's first 64 KiB: fields past them are not read, and the
-        // record is listed for it.
-        constexpr std::size_t kHeld = 65536;
         const std::vector<TField> fields = Fields(Cut(record.text, kHeld));
         // The statistic's reading: the six characters after the first <IOTA:6>, a line end
         // read as one space, but the one that ends the file: no line follows it.
@@ -292,9 +293,12 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches, cons
         if (held == claims.end() || key(claim) < key(held->second))
             claims[reference] = claim;
     }
+    std::vector<std::size_t> claimed;
     for (auto& [reference, group] : groups) {
         if (group.status.empty())
             group.status = "needed";
+        if (group.status == "confirmed" && claimsOut)
+            claimed.push_back(claims.at(reference).order);
         if (const auto claim = claims.find(reference); claim != claims.end()) {
             group.call = Cut(claim->second.call, 13);
             group.date = Cut(claim->second.date, 8);
@@ -307,6 +311,26 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches, cons
             group.name = directory->at(reference).name;
         figures.groups.push_back(group);
     }
+    std::sort(claimed.begin(), claimed.end());
+    for (std::size_t i = 0; i < claimed.size(); ++i) {
+        const std::string& text = records[claimed[i]].text;
+        if (i == 0) {
+            static const std::regex kLineEnd("\r\n|\r|\n");
+            std::smatch match;
+            const std::string held = Cut(text, kHeld);
+            const std::size_t at = records[claimed[i]].fileOffset;
+            const std::string before = all.substr(at - std::min<std::size_t>(at, 2), std::min<std::size_t>(at, 2));
+            static const std::regex kEnding("(\r\n|\r|\n)$");
+            if (std::regex_search(held, match, kLineEnd) || std::regex_search(before, match, kEnding))
+                claimsOut->lineEnd = match[1].matched ? match[1] : match[0];
+        }
+        // The record's own lines start at the line of its first tag.
+        const std::size_t tag = text.find('<');
+        const std::size_t lineEnd = tag == 0 ? std::string::npos : text.find_last_of("\r\n", tag - 1);
+        const std::size_t own = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+        claimsOut->records.push_back({text.substr(own), Upper(text).ends_with("<EOR>"),
+                                      Cut(text, kHeld).substr(std::min(own, Cut(text, kHeld).size()))});
+    }
     if (directory) {
         for (const auto& [reference, listed] : *directory)
             if (!listed.deleted && !groups.contains(reference))
@@ -316,6 +340,53 @@ TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches, cons
                   [](const TNaiveGroup& a, const TNaiveGroup& b) { return a.reference < b.reference; });
     }
     return figures;
+}
+
+}  // namespace
+
+TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches, const TNaiveDirectory* directory)
+{
+    return Figures(bytes, switches, directory, nullptr);
+}
+
+TNaiveClaims NaiveClaims(std::string_view bytes, TNaiveSwitches switches)
+{
+    TNaiveClaims claims;
+    Figures(bytes, switches, nullptr, &claims);
+    return claims;
+}
+
+std::string NaiveClaimRecords(const TNaiveClaims& claims, bool markSubmitted)
+{
+    std::string written;
+    for (const TNaiveClaim& claim : claims.records) {
+        std::string text = claim.text;
+        bool marked = false;
+        if (markSubmitted) {
+            for (const TField& field : Fields(claim.head)) {
+                if (field.name != "CREDIT_SUBMITTED")
+                    continue;
+                if (field.lengthText.size() < 9 && field.value.size() == std::stoul(field.lengthText)) {
+                    const std::string value = Trim(field.value).empty() ? "IOTA" : field.value + ",IOTA";
+                    const std::string tag = field.written.substr(0, field.written.size() - field.value.size());
+                    const std::size_t colon = tag.find(':');
+                    const std::size_t typeColon = tag.find(':', colon + 1);
+                    const std::string type =
+                        typeColon == std::string::npos ? "" : tag.substr(typeColon, tag.size() - 1 - typeColon);
+                    text.replace(field.at, field.written.size(),
+                                 tag.substr(0, colon + 1) + std::to_string(value.size()) + type + ">" + value);
+                    marked = true;
+                }
+                break;
+            }
+        }
+        if (markSubmitted && !marked)
+            text.insert(std::min(text.find('<'), text.size()), "<CREDIT_SUBMITTED:4>IOTA");
+        if (!claim.ended)
+            text += "<EOR>";
+        written += text + claims.lineEnd;
+    }
+    return written;
 }
 
 void PrintTo(const TNaiveGroup& g, std::ostream* out)

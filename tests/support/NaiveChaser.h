@@ -34,9 +34,23 @@ struct TNaiveCheck {
     bool operator==(const TNaiveCheck&) const = default;
 };
 
+// A claim's record: from the line its first tag stands on to its end, as the file has it.
+struct TNaiveClaim {
+    std::string text;
+    bool ended = false;  // by "<EOR>", not by the file's end
+    std::string head;    // the text as far as a scan reads its fields
+};
+
 struct TNaiveFigures {
     std::vector<TNaiveGroup> groups;  // in the order of references
     std::vector<TNaiveCheck> checks;  // in the order of the file
+};
+
+// The claims of the groups confirmed and neither submitted nor credited, in the order of
+// the file, and the line end of the log they are written with.
+struct TNaiveClaims {
+    std::vector<TNaiveClaim> records;
+    std::string lineEnd = "\r\n";
 };
 
 // A directory's groups by reference, as a test writes them.
@@ -49,6 +63,11 @@ using TNaiveDirectory = std::map<std::string, TNaiveListed>;
 
 TNaiveFigures NaiveFigures(std::string_view bytes, TNaiveSwitches switches = {},
                            const TNaiveDirectory* directory = nullptr);
+TNaiveClaims NaiveClaims(std::string_view bytes, TNaiveSwitches switches = {});
+
+// The claims written as ADIF after the header: each record, with IOTA added to its
+// CREDIT_SUBMITTED when `markSubmitted`, ended by "<EOR>" and the log's line end.
+std::string NaiveClaimRecords(const TNaiveClaims& claims, bool markSubmitted);
 
 // For test messages.
 void PrintTo(const TNaiveGroup& group, std::ostream* out);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "chaser/GroupTally.h"
+#include "platform/Exception.h"
+#include "platform/TextSink.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorel {
+
+// The programme takes one QSO per group, and a group only once: the claims are the claim
+// QSOs of the groups confirmed and neither submitted nor credited.
+
+// The log is no longer the file its scan read: the claims' places in it do not hold.
+class ELogChanged : public Exception {
+public:
+    explicit ELogChanged(const std::string& log)
+        : Exception("Source file " + log + " changed since the scan - scan it again to export its claims!")
+    {
+    }
+};
+
+// The groups to claim, in the order their claims stand in the log.
+std::vector<const TGroup*> ClaimGroups(const TGroupTally& groups);
+
+struct TClaimsOptions {
+    // Adds IOTA to each record's CREDIT_SUBMITTED, so that the log these records are
+    // imported back into shows their groups as submitted.
+    bool markSubmitted = false;
+    std::string_view version;  // the program's, for the header
+    std::chrono::system_clock::time_point created;
+};
+
+// The claims as an ADIF file: a header of the program's own, then each claim's record as
+// the log holds it (every byte from the line its first tag stands on to its "<EOR>", which
+// one the file ended is given), in the log's order, each followed by the log's line end.
+// Marked as submitted, a record's CREDIT_SUBMITTED gains IOTA, or a new field stands
+// before its first tag, where a scan reads it however long the record is. The records are
+// read again from `log`, so a record longer than the scan kept is copied whole; a log no
+// longer as its scan found it throws ELogChanged, and failures to read it are thrown as
+// the scan's are.
+void WriteClaimsAdif(TTextSink& out, const TGroupTally& groups, const std::string& log, const TClaimsOptions& options);
+// The same from the bytes the scan read (of a log in memory).
+void WriteClaimsAdifFromMemory(TTextSink& out, const TGroupTally& groups, std::string_view log,
+                               const TClaimsOptions& options);
+
+// IOTA added to the first CREDIT_SUBMITTED field of a record's text, its length written
+// anew; false, and the text unchanged, when the text holds no such field whole.
+bool AddIotaToSubmitted(std::string& record);
+
+// "YYYYMMDD HHMMSS" in UTC, as ADIF writes a time stamp.
+std::string AdifTimestamp(std::chrono::system_clock::time_point time);
+
+}  // namespace quorel
