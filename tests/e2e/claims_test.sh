@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# quorel --report --claims as a chaser uses it, natively or under wine (an emulator given):
+# the claims of a log made by hand and of every sample log, as ADIF, marked as submitted
+# and not, and as CSV, each read back by claims_check.py with its own ADIF reader and with
+# that of Debian's PyQSO; a log that changes is refused. Under wine, quorel.exe's output
+# is redirected to a file as from a command prompt: it arrives byte for byte.
+#
+#   claims_test.sh QUOREL_EXECUTABLE SAMPLES_FOLDER [EMULATOR...]
+set -euo pipefail
+quorel=$1 samples=$2
+shift 2
+emulator=("$@")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ ${#emulator[@]} -gt 0 ]; then
+  native_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; } # wine's Z: is the root folder
+  run() { "${emulator[@]}" "$quorel" "$@"; }
+else
+  native_path() { printf '%s' "$1"; }
+  run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorel" "$@"; } # no display needed
+fi
+pyqso=$(bash "$here/../../scripts/pyqso-reader.sh")
+
+check() { # log
+  local log
+  log=$(native_path "$1")
+  run --report --claims "$log" >"$work/claims.adi"
+  run --report --claims --mark-submitted "$log" >"$work/marked.adi"
+  run --report --claims --csv "$log" >"$work/claims.csv"
+  python3 "$here/claims_check.py" "$1" "$work/claims.adi" "$work/claims.csv" plain "$pyqso"
+  python3 "$here/claims_check.py" "$1" "$work/marked.adi" "$work/claims.csv" marked "$pyqso"
+}
+
+# By hand: a line end inside a value, a group submitted in another record, a record with
+# CREDIT_SUBMITTED, LF line ends.
+printf '%s\n' 'made by hand <EOH>' \
+  '<CALL:4>EA8X<QSO_DATE:8>20190304<IOTA:6>AF-004<QSL_RCVD:1>Y<COMMENT:5>a' 'bcd<EOR>' \
+  '<CALL:2>K1<IOTA:6>NA-001<LOTW_QSL_RCVD:1>Y<CREDIT_SUBMITTED:4>DXCC<EOR>' \
+  '<CALL:2>G4<IOTA:6>EU-005<QSL_RCVD:1>Y<EOR>' \
+  '<CALL:2>G5<IOTA:6>EU-005<CREDIT_SUBMITTED:4>IOTA<EOR>' >"$work/log.adi"
+check "$work/log.adi"
+[ "$(grep -c '<EOR>' "$work/claims.adi")" = 2 ]
+tail -n 3 "$work/claims.adi" | cmp - <(printf '%s\n' '<CALL:4>EA8X<QSO_DATE:8>20190304<IOTA:6>AF-004<QSL_RCVD:1>Y<COMMENT:5>a' \
+  'bcd<EOR>' '<CALL:2>K1<IOTA:6>NA-001<LOTW_QSL_RCVD:1>Y<CREDIT_SUBMITTED:4>DXCC<EOR>')
+grep -qx '<CALL:2>K1<IOTA:6>NA-001<LOTW_QSL_RCVD:1>Y<CREDIT_SUBMITTED:9>DXCC,IOTA<EOR>' "$work/marked.adi"
+
+if [ -d "$samples" ]; then
+  for log in "$samples"/*.adi; do
+    if run --report --claims "$(native_path "$log")" >/dev/null 2>&1; then
+      echo "$(basename "$log"): $(check "$log" | tail -n 1)"
+    fi
+  done
+fi
+echo "claims: all checks passed"
