@@ -2,10 +2,12 @@
 
 #include "chaser/AdifFields.h"
 #include "chaser/RecordFields.h"
+#include "chaser/Report.h"
 #include "platform/Ascii.h"
 #include "platform/ByteSource.h"
 #include "platform/Paths.h"
 #include "platform/TextReader.h"
+#include "platform/TextWriter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -169,6 +171,22 @@ void WriteClaimsAdifFromMemory(TTextSink& out, const TGroupTally& groups, std::s
     WriteClaims(out, groups, "", options, [log](std::uint64_t offset, std::size_t size, std::string& bytes) {
         bytes = log.substr(std::min<std::uint64_t>(offset, log.size()), size);
     });
+}
+
+void SaveClaims(const std::filesystem::path& file, const TGroupTally& groups, const std::string& log,
+                const TClaimsOptions& options)
+{
+    std::error_code error;
+    if (std::filesystem::equivalent(FollowLinks(file), PathFromNative(log), error))
+        throw EClaimsOverLog();
+    std::string extension = NativeFromPath(file.extension());
+    std::ranges::transform(extension, extension.begin(), AsciiUpper);
+    TTextWriter writer(file);
+    if (extension == ".CSV")
+        WriteGroupsCsv(writer, groups, ClaimGroups(groups));
+    else
+        WriteClaimsAdif(writer, groups, log, options);
+    writer.Commit();
 }
 
 bool AddIotaToSubmitted(std::string& record)

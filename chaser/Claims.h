@@ -5,6 +5,7 @@
 #include "platform/TextSink.h"
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ public:
         : Exception("Source file " + log + " changed since the scan - scan it again to export its claims!")
     {
     }
+};
+
+// The claims would be written over the log they come from, which is never written.
+class EClaimsOverLog : public Exception {
+public:
+    EClaimsOverLog() : Exception("The claims cannot replace the log they come from: choose another file.") {}
 };
 
 // The groups to claim, in the order their claims stand in the log.
@@ -46,6 +53,11 @@ void WriteClaimsAdif(TTextSink& out, const TGroupTally& groups, const std::strin
 // The same from the bytes the scan read (of a log in memory).
 void WriteClaimsAdifFromMemory(TTextSink& out, const TGroupTally& groups, std::string_view log,
                                const TClaimsOptions& options);
+
+// The claims saved to `file`, replaced whole or not at all: as the groups' CSV rows when
+// its name ends in ".csv", else as ADIF. Throws EClaimsOverLog when `file` is the log.
+void SaveClaims(const std::filesystem::path& file, const TGroupTally& groups, const std::string& log,
+                const TClaimsOptions& options);
 
 // IOTA added to the first CREDIT_SUBMITTED field of a record's text, its length written
 // anew; false, and the text unchanged, when the text holds no such field whole.

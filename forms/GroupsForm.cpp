@@ -1,5 +1,7 @@
 #include "forms/GroupsForm.h"
 
+#include "app/Version.h"
+#include "chaser/Claims.h"
 #include "chaser/DirectoryChecks.h"
 #include "chaser/GroupQsos.h"
 #include "chaser/Report.h"
@@ -100,11 +102,21 @@ void TGroupsForm::CreateControls()
     ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
     ExportButton->setToolTip(QStringLiteral("Save the rows shown as a CSV file"));
+    MarkSubmittedBox = new QCheckBox(QStringLiteral("&Mark as submitted"), this);
+    MarkSubmittedBox->setObjectName(QStringLiteral("MarkSubmittedBox"));
+    MarkSubmittedBox->setToolTip(QStringLiteral("Add IOTA to each exported QSO's CREDIT_SUBMITTED, so that your log "
+                                                "shows the groups as submitted once you import the file into it"));
+    ExportClaimsButton = new QPushButton(this);
+    ExportClaimsButton->setObjectName(QStringLiteral("ExportClaimsButton"));
+    ExportClaimsButton->setToolTip(QStringLiteral("Save the QSO to claim of each group confirmed and neither "
+                                                  "submitted nor credited, as the log holds it, in an ADIF file"));
+    ClaimsDialog.title = QStringLiteral("Export claims");
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    for (QPushButton* button : {ExportButton, CloseButton})
+    for (QPushButton* button : {ExportButton, ExportClaimsButton, CloseButton})
         button->setAutoDefault(true);
     OnClick(ExportButton, &TGroupsForm::ExportClick);
+    OnClick(ExportClaimsButton, &TGroupsForm::ExportClaimsClick);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -116,6 +128,9 @@ void TGroupsForm::CreateControls()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ExportButton);
+    buttons->addSpacing(fontMetrics().averageCharWidth() * 2);
+    buttons->addWidget(MarkSubmittedBox);
+    buttons->addWidget(ExportClaimsButton);
     buttons->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StatusLabel);
@@ -334,6 +349,9 @@ void TGroupsForm::Fill()
         QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
     }
     ExportButton->setEnabled(!scanning && !results_.Log().empty());
+    const std::size_t claims = scanning ? 0 : ClaimGroups(groups_).size();
+    ExportClaimsButton->setText(QStringLiteral("Export c&laims (%1)...").arg(claims));
+    ExportClaimsButton->setEnabled(claims > 0);
     DirectoryButton->setEnabled(!scanning);
     NoDirectoryButton->setEnabled(!scanning && !directoryFile_.empty());
     FillSummary();
@@ -504,6 +522,19 @@ void TGroupsForm::ExportClick()
                              WriteCheckListCsv(writer, groups_);
                          writer.Commit();
                      }});
+}
+
+// Export claims...: the QSO to claim of each group to submit, as the log holds it: ADIF,
+// or CSV by the chooser's type.
+void TGroupsForm::ExportClaimsClick()
+{
+    std::filesystem::path suggested = PathFromNative(results_.Log()).replace_extension();
+    suggested += "-claims.adi";
+    const TClaimsOptions options{MarkSubmittedBox->isChecked(), kVersion, std::chrono::system_clock::now()};
+    SaveWithChooser(
+        Application(), ClaimsDialog,
+        {suggested, QStringLiteral("ADIF files|*.ADI|CSV files|*.CSV|All files|*.*"), QStringLiteral(".adi"),
+         [this, options](const std::filesystem::path& file) { SaveClaims(file, groups_, results_.Log(), options); }});
 }
 
 // "EU-005", or with a directory "EU-005 Isle of Somewhere".

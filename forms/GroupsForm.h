@@ -7,6 +7,7 @@
 #include "forms/QsoTableModel.h"
 #include "platform/qt/Form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,8 +52,11 @@ public:
     QTableView* CheckTable;
     QLabel* LeftOutLabel;
     QPushButton* ExportButton;
+    QCheckBox* MarkSubmittedBox;
+    QPushButton* ExportClaimsButton;
     QPushButton* CloseButton;
     TFileDialog SaveDialog;
+    TFileDialog ClaimsDialog;
 
 private:
     void CreateControls();
@@ -75,6 +79,7 @@ private:
     void QsosRead(const std::string& reference, std::vector<TQso> qsos);
     void QsosNotRead(const std::string& reference, const std::string& failure);
     void ExportClick();
+    void ExportClaimsClick();
     void DirectoryClick();
     void NoDirectoryClick();
     // Reads the directory in `file` (empty for none) and shows what it gives; a file that

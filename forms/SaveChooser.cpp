@@ -5,6 +5,24 @@
 
 namespace quorel {
 
+namespace {
+
+// The extension a filter of one type gives ("*.CSV" gives ".csv"); empty for one of
+// several types or of all files.
+QString FilterExtension(const QString& filter, int index)
+{
+    const QStringList parts = filter.split(u'|');
+    const qsizetype at = 2 * static_cast<qsizetype>(index) - 1;
+    if (index < 1 || at >= parts.size())
+        return {};
+    const QString& pattern = parts[at];
+    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(u';') || pattern.indexOf(u'*', 1) >= 0)
+        return {};
+    return pattern.mid(1).toLower();
+}
+
+}  // namespace
+
 void SaveWithChooser(TApplication& application, TFileDialog& dialog, const TSaveRequest& request)
 {
     for (;;) {
@@ -16,9 +34,14 @@ void SaveWithChooser(TApplication& application, TFileDialog& dialog, const TSave
             return;
 
         QString chosen = dialog.fileName;
+        const QString typeExtension = FilterExtension(dialog.filter, dialog.filterIndex);
+        std::filesystem::path file = ToPath(chosen);
         if (!chosen.contains(u'.'))
-            chosen += request.extension;
-        const std::filesystem::path file = ToPath(chosen);
+            file = ToPath(chosen + (typeExtension.isEmpty() ? request.extension : typeExtension));
+        // The suggested name kept while another type was chosen takes that type's extension.
+        else if (!typeExtension.isEmpty() && file.filename() == request.suggested.filename() &&
+                 FromPath(file.extension()).toLower() != typeExtension)
+            file.replace_extension(ToPath(typeExtension));
         if (FileExists(file)) {
             const TModalResult answer =
                 application.MessageBox(QStringLiteral("File exists. Do you want to overwrite it?"),

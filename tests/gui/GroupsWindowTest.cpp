@@ -3,6 +3,7 @@
 
 #include "GuiFixture.h"
 #include "app/ReportCommand.h"
+#include "tests/support/ClaimsRoundTrip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,9 +299,12 @@ TEST_F(GroupsWindow, WhileAScanRunsItSaysSoInsteadOfShowingFigures)
     groups->ShowGroup("EU-005");
     std::vector<QString> during;
     TOnAddition onAddition(tally, [&](int) {
-        during = {groups->StatusLabel->text(), SummaryCell(kTotalRow, 0), groups->Tabs->tabText(0),
+        during = {groups->StatusLabel->text(),
+                  SummaryCell(kTotalRow, 0),
+                  groups->Tabs->tabText(0),
                   QString::number(groups->GroupTable->model()->rowCount()),
-                  QString::number(groups->ExportButton->isEnabled())};
+                  QString::number(groups->ExportButton->isEnabled()),
+                  QString::number(groups->ExportClaimsButton->isEnabled())};
         form2->Button3->click();  // the window may be opened meanwhile
         groups->ShowGroup("NA-001");
     });
@@ -312,7 +316,7 @@ TEST_F(GroupsWindow, WhileAScanRunsItSaysSoInsteadOfShowingFigures)
     EXPECT_TRUE(whileReady.startsWith("IOTA groups of ")) << whileReady.toStdString();
     EXPECT_EQ(during,
               std::vector<QString>({"Scanning " + FromPath(log) + "... the groups follow when the scan has ended.",
-                                    "...", "Groups (scanning...)", "0", "0"}));
+                                    "...", "Groups (scanning...)", "0", "0", "0"}));
     EXPECT_EQ(SummaryCell(kTotalRow, 0), "5");
     EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "NA-001") << "chosen during the scan";
     EXPECT_TRUE(groups->ExportButton->isEnabled());
@@ -376,6 +380,74 @@ TEST_F(GroupsWindow, ExportsTheRowsShownAsTheReportsCsv)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "folder.csv"));
 }
 
+TEST_F(GroupsWindow, ExportsTheClaimsAsTheLogHoldsThem)
+{
+    StartProgram();
+    ScanGroupsLog();
+    // EU-123 and EU-005 are confirmed, OC-001 credited: two claims, in the log's order.
+    EXPECT_EQ(groups->ExportClaimsButton->text(), "Export c&laims (2)...");
+    const std::string w1aw =
+        "<CALL:4>W1AW<QSO_DATE:8>20190501<TIME_ON:4>1200<BAND:3>20m<MODE:3>SSB<QSL_RCVD:1>Y<IOTA:6>EU-123<EOR>\r\n";
+    const std::string k2ab = "<CALL:4>K2AB<QSO_DATE:8>20180101<BAND:3>10m<MODE:3>FT8<QSL_RCVD:1>Y<QSLRDATE:8>20180301<"
+                             "IOTA:6>eu-005<EOR>\r\n";
+    struct TCase {
+        const char* name;
+        bool marked;
+        TScriptedDialogs::TAnswer chosen;
+        std::filesystem::path written;
+        std::string expected;  // ADIF: its records
+    };
+    const TCase cases[] = {
+        {"ADIF, as suggested", false, TScriptedDialogs::Chosen(FromPath(dir.Path() / "station-claims.adi")),
+         dir.Path() / "station-claims.adi", w1aw + k2ab},
+        {"marked as submitted", true, TScriptedDialogs::Chosen(FromPath(dir.Path() / "marked")),
+         dir.Path() / "marked.adi", "<CREDIT_SUBMITTED:4>IOTA" + w1aw + "<CREDIT_SUBMITTED:4>IOTA" + k2ab},
+        {"CSV by the chooser's type: the suggested name follows it", false,
+         TScriptedDialogs::Chosen(FromPath(dir.Path() / "station-claims.adi"), 2), dir.Path() / "station-claims.csv",
+         "reference,continent,status,qsos,call,qso_date,time_on,band,mode,confirmed_by\r\n"
+         "EU-123,EU,confirmed,1,W1AW,20190501,1200,20m,SSB,card\r\n"
+         "EU-005,EU,confirmed,2,K2AB,20180101,,10m,FT8,card\r\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        groups->MarkSubmittedBox->setChecked(c.marked);
+        dialogs.shown.clear();
+        dialogs.script = {c.chosen};
+        groups->ExportClaimsButton->click();
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[0].dialog.title, "Export claims");
+        EXPECT_EQ(dialogs.shown[0].dialog.fileName, "station-claims.adi");
+        EXPECT_EQ(dialogs.shown[0].dialog.initialDir, FromPath(dir.Path()));
+        EXPECT_EQ(dialogs.shown[0].dialog.filter, "ADIF files|*.ADI|CSV files|*.CSV|All files|*.*");
+        EXPECT_EQ(dialogs.shown[1].text, "All data saved!");
+        const std::string bytes = ReadBytes(c.written);
+        if (c.written.extension() == ".csv")
+            EXPECT_EQ(bytes, c.expected);
+        else
+            EXPECT_EQ(ClaimRecords(bytes, "\r\n"), c.expected);
+    }
+
+    // The log itself is never written, even after Yes; a log changed since its scan is
+    // refused with the window's text, and no file is left.
+    const std::string logBytes = ReadBytes(log);
+    dialogs.shown.clear();
+    dialogs.script = {TScriptedDialogs::Chosen(FromPath(log)), TScriptedDialogs::Answer(TModalResult::Yes)};
+    groups->ExportClaimsButton->click();
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2].icon, TMsgIcon::Error);
+    EXPECT_EQ(dialogs.shown[2].text, "The claims cannot replace the log they come from: choose another file.");
+    EXPECT_EQ(ReadBytes(log), logBytes);
+
+    dir.Write("station.adi", logBytes + "<CALL:4>K6AB<IOTA:6>SA-001<QSL_RCVD:1>Y<EOR>\r\n");
+    dialogs.shown.clear();
+    dialogs.script = {TScriptedDialogs::Chosen(FromPath(dir.Path() / "late.adi"))};
+    groups->ExportClaimsButton->click();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text,
+              "Source file " + FromPath(log) + " changed since the scan - scan it again to export its claims!");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "late.adi"));
+}
+
 TEST_F(GroupsWindow, KeyboardNamesAndClosing)
 {
     StartProgram();
@@ -384,10 +456,11 @@ TEST_F(GroupsWindow, KeyboardNamesAndClosing)
     // Tab from the groups, where the window opens, round every control; each has a name
     // a screen reader says (a button its text).
     QApplication::setActiveWindow(groups);
-    const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 12);  // ends back at the groups
+    const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 14);  // ends back at the groups
     EXPECT_EQ(QApplication::focusWidget(), groups->GroupTable);
     EXPECT_EQ(chain,
-              std::vector<QWidget*>({groups->QsoTable, groups->ExportButton, groups->CloseButton, groups->Summary,
+              std::vector<QWidget*>({groups->QsoTable, groups->ExportButton, groups->MarkSubmittedBox,
+                                     groups->ExportClaimsButton, groups->CloseButton, groups->Summary,
                                      groups->ContinentBox, groups->FigureBox, groups->FindEdit, groups->DirectoryButton,
                                      groups->NoDirectoryButton, groups->Tabs, groups->Tabs->findChild<QTabBar*>()}));
     for (QWidget* control : chain)

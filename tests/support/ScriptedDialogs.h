@@ -25,11 +25,15 @@ public:
         TModalResult result = TModalResult::Ok;
         std::optional<QString> choose;     // a chooser's answer; none cancels
         std::function<void()> whileShown;  // runs while the box is up
+        int filterIndex = 0;               // the type chosen in a chooser, if not the one it showed
     };
-    static TAnswer Chosen(QString file) { return {TModalResult::Ok, std::move(file), {}}; }
+    static TAnswer Chosen(QString file, int filterIndex = 0)
+    {
+        return {TModalResult::Ok, std::move(file), {}, filterIndex};
+    }
     static TAnswer Answer(TModalResult result, std::function<void()> whileShown = {})
     {
-        return {result, std::nullopt, std::move(whileShown)};
+        return {result, std::nullopt, std::move(whileShown), 0};
     }
 
     std::vector<TShown> shown;
@@ -67,6 +71,8 @@ private:
         if (!answer.choose)
             return false;
         dialog.fileName = *answer.choose;
+        if (answer.filterIndex != 0)
+            dialog.filterIndex = answer.filterIndex;
         return true;
     }
 };
