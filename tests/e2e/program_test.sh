@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The built program in a real window, driven by keyboard as a user drives it, three times
 # over: a scan with every command of the main and listing windows, the Groups window with
-# its export, and a saved listing; then a second log chosen with Browse and saved over the
-# first listing, a double-click that opens the Groups window, and the close boxes; then a
-# file without a header; and last a log named on the command line.
+# its exports (the groups, the claims) and a saved listing; then a second log chosen with
+# Browse and saved over the first listing, a double-click that opens the Groups window,
+# and the close boxes; then a file without a header; and last a log named on the command
+# line.
 #
 #   program_test.sh [--installed] QUOREL_EXECUTABLE [EMULATOR...]
 #
@@ -108,9 +109,9 @@ answer_box() { # title
   x11_wait_hidden "$box"
 }
 # The save chooser comes up and takes a name in the folder it suggests.
-save_as() { # name
+save_as() { # name [title]
   local chooser
-  chooser=$(x11_wait_window "Save As")
+  chooser=$(x11_wait_window "${2:-Save As}")
   x11_keys "$chooser" ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Return
@@ -153,6 +154,9 @@ x11_wait_hidden "$chooser"
 x11_keys "$groups" alt+e # Export...: the groups now have names
 save_as named-groups
 answer_box Information
+x11_keys "$groups" alt+m alt+l # Mark as submitted, Export claims...
+save_as claims "Export claims" # "first-claims.adi" is suggested beside the log
+answer_box Information
 x11_keys "$groups" Escape
 x11_wait_hidden "$groups"
 x11_keys "$listing" shift+Tab shift+Tab Return # Exit, before Save to file: hides the listing
@@ -171,6 +175,13 @@ expect_bytes logs/named-groups.csv \
   "AF-004,AF,Pretend Islets,needed,1,,,,,,,75" "EU-005,EU,$(printf '\xc3\x8ele Invent\xc3\xa9e'),confirmed,1,K1AB,,,,,card,40.5" \
   "EU-123,EU,Gone Rock,confirmed,1,W1AW,,,,,card," "NA-001,NA,Invented Keys,confirmed,1,K2AB,,,,,lotw,2.25" \
   "OC-001,OC,Made-up Atoll,needed,1,,,,,,,"
+# The claims, each record as the log holds it, marked as submitted, under a header of the
+# program's own.
+grep -q $'^<PROGRAMID:6>Quorel\r$' logs/claims.adi || fail "the claims have no header of the program's own"
+tail -n 4 logs/claims.adi >"$work/claim-records"
+expect_bytes "$work/claim-records" "<EOH>" "<CREDIT_SUBMITTED:4>IOTA<CALL:4>W1AW<QSL_RCVD:1>Y<IOTA:6>eu-123<EOR>" \
+  "<CREDIT_SUBMITTED:4>IOTA<CALL:4>K1AB<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>" \
+  "<CREDIT_SUBMITTED:4>IOTA<CALL:4>K2AB<LOTW_QSL_RCVD:1>Y<IOTA:6>NA-001<EOR>"
 # The Groups window, once opened, keeps its size and columns in a section of its own,
 # and the directory chosen.
 head -n 2 "$settings" >"$work/files-section"
