@@ -27,8 +27,7 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
     if (request.claims && request.csv)
         WriteGroupsCsv(out, groups, ClaimGroups(groups));
     else if (request.claims)
-        WriteClaimsAdif(out, groups, request.log,
-                        {request.markSubmitted, kVersion, std::chrono::system_clock::now()});
+        WriteClaimsAdif(out, groups, request.log, {request.markSubmitted, kVersion, std::chrono::system_clock::now()});
     // A CSV is for a program, which wants every row: past the tally's limit, the log is
     // read again. The text for reading says how many it leaves out instead.
     else if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)
