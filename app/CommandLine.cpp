@@ -147,6 +147,17 @@ const TOption kOptions[] = {
          line.report.markSubmitted = true;
          return std::string();
      }},
+    {"--progress",
+     {},
+     TScope::Report,
+     TValue::None,
+     {},
+     "the award's ladder: each rung and the groups still missing\nfor it, counted from those credited, credited or\n"
+     "submitted, and claimable",
+     [](TCommandLine& line, std::string_view) {
+         line.report.progress = true;
+         return std::string();
+     }},
     {"--help",
      "-h",
      TScope::Any,
@@ -262,8 +273,10 @@ std::string HelpText()
 // What asks for two reports at once, or for nothing: empty when the request is sound.
 std::string ReportConflict(const TReportRequest& request)
 {
-    if (request.claims && request.checkList)
-        return "--claims and --check ask for two reports: choose one";
+    if (request.claims + request.checkList + request.progress > 1)
+        return "--claims, --check and --progress ask for different reports: choose one";
+    if (request.progress && request.csv)
+        return "--progress is written for reading, not as CSV";
     if (request.markSubmitted && !request.claims)
         return "--mark-submitted is an option of --claims";
     if (request.markSubmitted && request.csv)

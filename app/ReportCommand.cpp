@@ -38,6 +38,8 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
         WriteGroupsCsv(out, groups);
     else if (request.checkList)
         WriteCheckList(out, groups, kTextLineEnd);
+    else if (request.progress)
+        WriteProgress(out, groups, request.log, KindsOf(request.kinds), kTextLineEnd);
     else
         WriteReport(out, groups, request.log, KindsOf(request.kinds), kTextLineEnd);
 }

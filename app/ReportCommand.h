@@ -17,6 +17,7 @@ struct TReportRequest {
     std::string directory;   // the user's IOTA directory, if any
     bool claims = false;     // the claims, as ADIF (CSV rows with `csv`)
     bool markSubmitted = false;
+    bool progress = false;  // the award's ladder
 };
 
 // Scans the log and writes the report on `out`: lines for reading, and its messages, end

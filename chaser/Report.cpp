@@ -1,5 +1,6 @@
 #include "chaser/Report.h"
 
+#include "chaser/AwardLadder.h"
 #include "chaser/Columns.h"
 #include "platform/Utf8.h"
 #include "statistic/AdifScan.h"
@@ -122,6 +123,38 @@ std::string DirectoryText(const TIotaDirectory& directory)
 {
     return "IOTA directory " + Shown(directory.file) + ": " + std::to_string(directory.Size()) + " groups" +
            (directory.date.empty() ? std::string() : ", of " + directory.date);
+}
+
+void WriteProgress(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds,
+                   std::string_view eol)
+{
+    WriteLine(out, "IOTA award progress of " + Shown(log) + ", confirmed by " + KindsText(kinds), eol);
+    if (groups.Directory())
+        WriteLine(out, DirectoryText(*groups.Directory()), eol);
+    WriteLine(out, "Awards as the programme's rules stood on " + std::string(kAwardRulesDate) + ": check its own.",
+              eol);
+    out.Write(eol);
+    const TLadderCounts counts = LadderCounts(groups);
+    WriteLine(out,
+              "All bands: " + std::to_string(counts.credited) + " groups credited, " +
+                  std::to_string(counts.submitted) + " credited or submitted, " + std::to_string(counts.claimable) +
+                  " claimable; groups still missing for each award:",
+              eol);
+    const std::vector<TRung> ladder = AwardLadder(groups.Directory());
+    const auto missing = [](const TRung& rung, std::size_t count) {
+        const std::size_t left = Missing(rung, count);
+        return left == 0 ? std::string("reached") : std::to_string(left);
+    };
+    WriteTable(
+        out, ladder.size() + 1,
+        [&](std::size_t r) {
+            if (r == 0)
+                return TRow{"Award", "Groups", "Credited", "Or submitted", "Or claimable"};
+            const TRung& rung = ladder[r - 1];
+            return TRow{rung.name, std::to_string(rung.groups), missing(rung, counts.credited),
+                        missing(rung, counts.submitted), missing(rung, counts.claimable)};
+        },
+        {{}, {true}, {true}, {true}, {true}}, eol);
 }
 
 void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds, std::string_view eol)

@@ -17,6 +17,10 @@ std::string DirectoryText(const TIotaDirectory& directory);
 // with its claim QSO, and the IOTA fields to check. `kinds` are the switched-on kinds of
 // confirmation (TConfirmation bits); `eol` ends each line.
 void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds, std::string_view eol);
+// The award's ladder, for reading: each rung with the groups it takes and how many are
+// still missing, counted from the groups credited, credited or submitted, and claimable.
+void WriteProgress(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds,
+                   std::string_view eol);
 // The IOTA fields to check alone, for reading.
 void WriteCheckList(TTextSink& out, const TGroupTally& groups, std::string_view eol);
 

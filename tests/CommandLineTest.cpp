@@ -118,6 +118,8 @@ TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
          false,
          true},
         {{"--report", "--claims", "--check", "log.adi"}, TAction::Refuse, ""},
+        {{"--report", "--progress", "--claims", "log.adi"}, TAction::Refuse, ""},
+        {{"--report", "--progress", "--csv", "log.adi"}, TAction::Refuse, ""},
         {{"--report", "--mark-submitted", "log.adi"}, TAction::Refuse, ""},
         {{"--report", "--claims", "--mark-submitted", "--csv", "log.adi"}, TAction::Refuse, ""},
         {{"--report", "log.adi", "--version"}, TAction::Version, ""},
@@ -147,6 +149,7 @@ TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
             EXPECT_EQ(line.report.claims, c.claims);
             EXPECT_EQ(line.report.markSubmitted, c.markSubmitted);
         }
+    EXPECT_TRUE(Parse({"--report", "--progress", "log.adi"}, false).report.progress);
 }
 
 TEST(CommandLine, AnswersOnTheRightStreamWithTheRightStatus)

@@ -11,7 +11,7 @@ status_of() { local status=0; headless "$@" >"$work/out" 2>"$work/err" || status
 
 [ "$(headless --version)" = "Quorel $version" ]
 headless --help | grep -q '^Usage: quorel \[LOG\]$'
-headless --help | grep -q '^       quorel --report \[--kinds KINDS\] \[--csv\] \[--check\] \[--directory FILE\] \[--claims\] \[--mark-submitted\] LOG$'
+headless --help | grep -q '^       quorel --report \[--kinds KINDS\] \[--csv\] \[--check\] \[--directory FILE\] \[--claims\] \[--mark-submitted\] \[--progress\] LOG$'
 
 # Refused before Qt looks for a display, with Qt's own options passed over.
 [ "$(status_of --bogus)" = 2 ]
