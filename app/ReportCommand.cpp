@@ -24,16 +24,16 @@ namespace {
 void Write(const TReportRequest& request, const TGroupTally& groups, std::ostream& stream)
 {
     TStreamSink out(stream);
-    if (request.claims && request.csv)
-        WriteGroupsCsv(out, groups, ClaimGroups(groups));
-    else if (request.claims)
-        WriteClaimsAdif(out, groups, request.log, {request.markSubmitted, kVersion, std::chrono::system_clock::now()});
     // A CSV is for a program, which wants every row: past the tally's limit, the log is
     // read again. The text for reading says how many it leaves out instead.
-    else if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)
+    if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)
         WriteCheckListCsv(out, request.log, request.kinds, groups.Directory());
     else if (request.csv && request.checkList)
         WriteCheckListCsv(out, groups);
+    else if (request.claims && request.csv)
+        WriteGroupsCsv(out, groups, ClaimGroups(groups));
+    else if (request.claims)
+        WriteClaimsAdif(out, groups, request.log, {request.markSubmitted, kVersion, std::chrono::system_clock::now()});
     else if (request.csv)
         WriteGroupsCsv(out, groups);
     else if (request.checkList)

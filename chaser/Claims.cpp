@@ -70,20 +70,6 @@ bool IsEndOfRecord(std::string_view text) noexcept
                                                             [](char a, char b) { return AsciiUpper(a) == b; });
 }
 
-}  // namespace
-
-std::vector<const TGroup*> ClaimGroups(const TGroupTally& groups)
-{
-    std::vector<const TGroup*> claims;
-    for (const TGroup* group : groups.Sorted())
-        if (group->Status() == TGroupStatus::Confirmed)
-            claims.push_back(group);
-    std::ranges::sort(claims, {}, [&groups](const TGroup* group) { return groups.Claim(*group).offset; });
-    return claims;
-}
-
-namespace {
-
 // The claims written from the log's bytes: `read(offset, size, bytes)` gives up to `size`
 // of them, fewer only where the log ends.
 template <class Read>
@@ -145,6 +131,16 @@ void WriteClaims(TTextSink& out, const TGroupTally& groups, const std::string& l
 }
 
 }  // namespace
+
+std::vector<const TGroup*> ClaimGroups(const TGroupTally& groups)
+{
+    std::vector<const TGroup*> claims;
+    for (const TGroup* group : groups.Sorted())
+        if (group->Status() == TGroupStatus::Confirmed)
+            claims.push_back(group);
+    std::ranges::sort(claims, {}, [&groups](const TGroup* group) { return groups.Claim(*group).offset; });
+    return claims;
+}
 
 void WriteClaimsAdif(TTextSink& out, const TGroupTally& groups, const std::string& log, const TClaimsOptions& options)
 {

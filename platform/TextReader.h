@@ -70,15 +70,10 @@ public:
         holdCut_ = false;
     }
     // Holds the text from the next byte to be handed out on.
-    void HoldFromHere() noexcept
-    {
-        holdAt_ = pos_;
-        holdOffset_ = base_ + holdAt_;
-        holdCut_ = false;
-    }
+    void HoldFromHere() noexcept { HoldFrom(buffer_.get() + pos_); }
     // Where the held text starts in the source, counted in bytes from its first, and how
     // long it is up to `to` (or to what has been handed out so far), past HoldLimit too:
-    // what a caller needs to read it again whole.
+    // what a caller needs to read it again whole, and to know it longer than HeldUpTo.
     std::uint64_t HeldOffset() const noexcept { return holdOffset_; }
     std::uint64_t HeldSizeUpTo(const char* to) const noexcept
     {
@@ -100,12 +95,6 @@ public:
     }
     // The text held, up to what has been handed out so far.
     std::string_view HeldToEnd() const noexcept { return HeldUpTo(buffer_.get() + pos_); }
-    // Whether the text held up to `to` is longer than HoldLimit: HeldUpTo gives its start.
-    bool HeldIsCut(const char* to) const noexcept
-    {
-        return holdCut_ || (holdAt_ != kNoHold && static_cast<std::size_t>(to - buffer_.get()) - holdAt_ > HoldLimit);
-    }
-    bool HeldToEndIsCut() const noexcept { return HeldIsCut(buffer_.get() + pos_); }
 
 private:
     static constexpr std::size_t kNoHold = static_cast<std::size_t>(-1);

@@ -68,11 +68,11 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
             TakeReference(line, at + kEndOfRecord.Size());
             const char* const next = p + kEndOfRecord.Size();
             if (sink_) {
-                ExamineRecord(reader_->HeldUpTo(next), reader_->HeldIsCut(next), reader_->HeldSizeUpTo(next));
+                ExamineRecord(reader_->HeldUpTo(next), reader_->HeldSizeUpTo(next));
                 reader_->HoldFrom(next);
                 recordLine_ = line_;
             } else {
-                ExamineRecord({}, false, 0);
+                ExamineRecord({}, 0);
             }
         } else {
             eqslFound_ = eqslFound_ || kEqslReceived.At(p, left);
@@ -98,9 +98,9 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
 void TRecordScanner::EndOfFile()
 {
     if (sink_)
-        ExamineRecord(reader_->HeldToEnd(), reader_->HeldToEndIsCut(), reader_->HeldSizeToEnd());
+        ExamineRecord(reader_->HeldToEnd(), reader_->HeldSizeToEnd());
     else
-        ExamineRecord({}, false, 0);
+        ExamineRecord({}, 0);
 }
 
 // Takes what the reference still wants from the current line, up to `until`.
@@ -112,7 +112,7 @@ void TRecordScanner::TakeReference(std::string_view line, std::size_t until)
     }
 }
 
-void TRecordScanner::ExamineRecord(std::string_view text, bool cut, std::uint64_t size)
+void TRecordScanner::ExamineRecord(std::string_view text, std::uint64_t size)
 {
     // Only a record with a reference needs the switches; reading them changes nothing.
     unsigned confirmedBy = 0;
@@ -130,7 +130,7 @@ void TRecordScanner::ExamineRecord(std::string_view text, bool cut, std::uint64_
     if (confirmedBy != 0 && continent && tally_)
         tally_->AddReference(*continent, reference);
     if (sink_ && iotaTags_ > 0)
-        sink_->RecordScanned({text, cut, reader_->HeldOffset(), size, recordLine_, reference, continent,
+        sink_->RecordScanned({text, size > text.size(), reader_->HeldOffset(), size, recordLine_, reference, continent,
                               referenceTagAt_, iotaTags_, confirmedBy, lotwReport_});
     paperFound_ = lotwFound_ = eqslFound_ = iotaFound_ = false;
     referenceSize_ = referenceWanted_ = referenceFrom_ = iotaTags_ = 0;

@@ -43,8 +43,9 @@ public:
 private:
     void ExamineTag(std::string_view line, std::size_t at);
     void TakeReference(std::string_view line, std::size_t until);
-    // `size`: the record's whole length in the file, as the reader holds it.
-    void ExamineRecord(std::string_view text, bool cut, std::uint64_t size);
+    // `text` as the reader holds it, its first HoldLimit bytes; `size` the record's whole
+    // length in the file.
+    void ExamineRecord(std::string_view text, std::uint64_t size);
 
     const TQslFilter& filter_;
     TIotaTally* tally_;

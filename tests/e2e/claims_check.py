@@ -3,8 +3,8 @@
 
     claims_check.py LOG CLAIMS_ADIF CLAIMS_CSV MARKED [PYQSO_FOLDER]
 
-Its own ADIF reader, written from the ADIF specification (fields by their lengths), finds
-the header of the program's own and each claim's record among the log's, field for
+An ADIF reader of its own, sharing no code with Quorel's (fields by their lengths),
+finds the header of the program's own and each claim's record among the log's, field for
 field (marked: with IOTA added to CREDIT_SUBMITTED), in the CSV's order of groups. With
 the folder of Debian's PyQSO package, PyQSO's own ADIF reader reads the file too and
 finds the same QSOs."""

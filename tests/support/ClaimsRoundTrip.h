@@ -4,6 +4,7 @@
 
 #include "app/ReportCommand.h"
 #include "tests/support/NaiveChaser.h"
+#include "tests/support/ReportFigures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@ namespace quorel::test {
 
 inline std::string RunReportClaims(const std::filesystem::path& log, TNaiveSwitches switches, bool markSubmitted)
 {
-    TReportRequest request;
-    request.log = log.string();
-    request.kinds.paper = switches.paper;
-    request.kinds.lotw = switches.lotw;
-    request.kinds.eqsl = switches.eqsl;
+    TReportRequest request = ReportRequest(log, switches);
     request.claims = true;
     request.markSubmitted = markSubmitted;
     std::ostringstream out, err;

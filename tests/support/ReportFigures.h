@@ -41,15 +41,22 @@ inline std::vector<std::vector<std::string>> ReadCsv(const std::string& text)
     return rows;
 }
 
-inline std::string RunReportCsv(const std::filesystem::path& log, TNaiveSwitches switches, bool checkList,
-                                const std::filesystem::path& directory = {})
+// A report of `log` with the switches of the model.
+inline TReportRequest ReportRequest(const std::filesystem::path& log, TNaiveSwitches switches)
 {
     TReportRequest request;
     request.log = log.string();
-    request.directory = directory.string();
     request.kinds.paper = switches.paper;
     request.kinds.lotw = switches.lotw;
     request.kinds.eqsl = switches.eqsl;
+    return request;
+}
+
+inline std::string RunReportCsv(const std::filesystem::path& log, TNaiveSwitches switches, bool checkList,
+                                const std::filesystem::path& directory = {})
+{
+    TReportRequest request = ReportRequest(log, switches);
+    request.directory = directory.string();
     request.csv = true;
     request.checkList = checkList;
     std::ostringstream out, err;
