@@ -153,7 +153,7 @@ const TOption kOptions[] = {
      TValue::None,
      {},
      "the award's ladder: each rung and the groups still missing\nfor it, counted from those credited, credited or\n"
-     "submitted, and claimable",
+     "submitted, and claimable, on all bands, HF and VHF/UHF;\nthen the groups worked, confirmed and credited by year",
      [](TCommandLine& line, std::string_view) {
          line.report.progress = true;
          return std::string();
@@ -275,8 +275,6 @@ std::string ReportConflict(const TReportRequest& request)
 {
     if (request.claims + request.checkList + request.progress > 1)
         return "--claims, --check and --progress ask for different reports: choose one";
-    if (request.progress && request.csv)
-        return "--progress is written for reading, not as CSV";
     if (request.markSubmitted && !request.claims)
         return "--mark-submitted is an option of --claims";
     if (request.markSubmitted && request.csv)

@@ -30,6 +30,8 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
         WriteCheckListCsv(out, request.log, request.kinds, groups.Directory());
     else if (request.csv && request.checkList)
         WriteCheckListCsv(out, groups);
+    else if (request.progress && request.csv)
+        WriteProgressCsv(out, groups);
     else if (request.claims && request.csv)
         WriteGroupsCsv(out, groups, ClaimGroups(groups));
     else if (request.claims)

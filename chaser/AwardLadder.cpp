@@ -20,7 +20,41 @@ constexpr TRungRule kRules[] = {
     {"Trophy", 1000, 1000, 1, false},
 };
 
+template <std::size_t TLadderCounts::*count>
+std::string MissingCell(const TRungRow& row, TCellForm form)
+{
+    const std::size_t missing = Missing(row.rung, row.counts.*count);
+    return missing == 0 && form == TCellForm::Reading ? std::string("reached") : std::to_string(missing);
+}
+
+// The counts' columns are alike, and wide enough for a bar.
+constexpr std::string_view kCountSample = "Or submitted: reached";
+constexpr TColumn<TRungRow> kLadderColumns[] = {
+    {"Award", {}, "award", "Certificate 1000", false, [](const TRungRow& row, TCellForm) { return row.rung.name; }},
+    {"Groups",
+     {},
+     "groups",
+     "1000",
+     true,
+     [](const TRungRow& row, TCellForm) { return std::to_string(row.rung.groups); }},
+    {"Credited", {}, "credited_missing", kCountSample, true, MissingCell<&TLadderCounts::credited>},
+    {"Or submitted", {}, "submitted_missing", kCountSample, true, MissingCell<&TLadderCounts::submitted>},
+    {"Or claimable", {}, "claimable_missing", kCountSample, true, MissingCell<&TLadderCounts::claimable>},
+};
+constexpr TCountOf kCountOf[std::size(kLadderColumns)] = {nullptr, nullptr, &TLadderCounts::credited,
+                                                          &TLadderCounts::submitted, &TLadderCounts::claimable};
+
 }  // namespace
+
+std::span<const TColumn<TRungRow>> LadderColumns() noexcept
+{
+    return kLadderColumns;
+}
+
+TCountOf LadderCountOf(std::size_t column) noexcept
+{
+    return column < std::size(kCountOf) ? kCountOf[column] : nullptr;
+}
 
 std::vector<TRung> AwardLadder(const TIotaDirectory* directory)
 {
@@ -40,11 +74,11 @@ std::vector<TRung> AwardLadder(const TIotaDirectory* directory)
     return ladder;
 }
 
-TLadderCounts LadderCounts(const TGroupTally& groups)
+TLadderCounts LadderCounts(const TGroupTally& groups, TBands bands)
 {
     TLadderCounts counts;
     for (const TGroup* group : groups.Sorted()) {
-        switch (group->Status()) {
+        switch (group->Status(bands)) {
         case TGroupStatus::Credited: ++counts.credited; break;
         case TGroupStatus::Submitted: ++counts.submitted; break;
         case TGroupStatus::Confirmed: ++counts.claimable; break;

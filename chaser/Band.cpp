@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -32,25 +33,46 @@ constexpr std::array<TBandRow, 33> kBands{{
     {"2mm", 134000.0, 149000.0}, {"1mm", 241000.0, 250000.0}, {"submm", 300000.0, 7500000.0},
 }};
 
+// The first band of VHF/UHF in kBands.
+constexpr std::size_t kFirstVhfUhf = 13;
+static_assert(kBands[kFirstVhfUhf - 1].highest < 30 && kBands[kFirstVhfUhf].lowest >= 30);
+
+std::optional<double> Megahertz(std::string_view text) noexcept
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    // Some loggers write the decimal comma of their user's language: "14,074".
+    std::array<char, 32> number{};
+    const std::size_t size = std::min(text.size(), number.size());
+    std::replace_copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(size), number.begin(), ',', '.');
+    double frequency = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + size, frequency);
+    if (error != std::errc() || end == number.data())
+        return std::nullopt;
+    return frequency;
+}
+
 }  // namespace
 
 std::string_view BandOfFrequency(std::string_view megahertz) noexcept
 {
-    while (!megahertz.empty() && megahertz.front() == ' ')
-        megahertz.remove_prefix(1);
-    // Some loggers write the decimal comma of their user's language: "14,074".
-    std::array<char, 32> number{};
-    const std::size_t size = std::min(megahertz.size(), number.size());
-    std::replace_copy(megahertz.begin(), megahertz.begin() + static_cast<std::ptrdiff_t>(size), number.begin(), ',',
-                      '.');
-    double frequency = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + size, frequency);
-    if (error != std::errc() || end == number.data())
+    const auto frequency = Megahertz(megahertz);
+    if (!frequency)
         return {};
     for (const TBandRow& band : kBands)
-        if (frequency >= band.lowest && frequency <= band.highest)
+        if (*frequency >= band.lowest && *frequency <= band.highest)
             return band.name;
     return {};
+}
+
+std::optional<TBandCategory> BandCategory(std::string_view band, std::string_view megahertz) noexcept
+{
+    if (const std::size_t order = BandOrder(band); order < kBands.size())
+        return order < kFirstVhfUhf ? TBandCategory::Hf : TBandCategory::VhfUhf;
+    const auto frequency = Megahertz(megahertz);
+    if (!frequency || !std::isfinite(*frequency) || !(*frequency > 0))
+        return std::nullopt;
+    return *frequency < 30 ? TBandCategory::Hf : TBandCategory::VhfUhf;
 }
 
 std::size_t BandOrder(std::string_view band) noexcept

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace quorel {
@@ -12,5 +14,12 @@ std::string_view BandOfFrequency(std::string_view megahertz) noexcept;
 // Where a band stands in ADIF's enumeration, from the longest wave up, letter case
 // ignored; after all of them for a name it does not hold.
 std::size_t BandOrder(std::string_view band) noexcept;
+
+// The award's two categories of bands: HF below 30 MHz, VHF/UHF from 30 MHz up.
+enum class TBandCategory : std::uint8_t { Hf, VhfUhf };
+
+// The category of a QSO from its BAND value (ADIF's band names, any letter case), else
+// from its FREQ in MHz; none when neither tells.
+std::optional<TBandCategory> BandCategory(std::string_view band, std::string_view megahertz) noexcept;
 
 }  // namespace quorel

@@ -50,6 +50,19 @@ bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TGroup& 
     return glance.qsoDateTags == 1 && date != 0 && date > group.claimDate;
 }
 
+// The year of an ADIF date, 0 for anything that is not one.
+std::uint16_t YearOf(std::string_view date) noexcept
+{
+    return static_cast<std::uint16_t>(DateNumber(date) / 10000);
+}
+
+// Keeps the earlier of two years, 0 standing for none.
+void Earliest(std::uint16_t& held, std::uint16_t year) noexcept
+{
+    if (year != 0 && (held == 0 || year < held))
+        held = year;
+}
+
 }  // namespace
 
 bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
@@ -145,20 +158,59 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         else if (problem)
             Keep(ListedEntry(record, readFields(), *problem));
     }
-    // A record that confirms the group first, or by a better kind, is its claim whatever
-    // its date: its fields are read in any case. Others are glanced at first.
-    const bool claims =
-        record.confirmedBy != 0 && (!group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank);
-    if (!claims) {
-        if (!group.credited && glanceAt().creditTags > 0)
-            group.credited = NamesIota(readFields().creditGranted);
-        if (!group.submitted && glanceAt().submittedTags > 0)
-            group.submitted = NamesIota(readFields().creditSubmitted);
-        if (record.confirmedBy == 0 || CannotBeatClaim(record.confirmedBy, glanceAt(), group))
-            return;
+    // The year and the band are read where they can change the group: a year before its
+    // own (a glance's date is checked against the record's fields, as one may stand in
+    // another value), a band where the group lacks a category's mark.
+    const std::uint16_t glancedYear = YearOf(glanceAt().qsoDateTags > 1 ? readFields().qsoDate : glanceAt().QsoDate());
+    const auto mayBeEarlier = [&](std::uint16_t held) {
+        return glancedYear == 0 ? glanceAt().qsoDateTags > 0 : held == 0 || glancedYear < held;
+    };
+    const auto year = [&](std::uint16_t held) {
+        return mayBeEarlier(held) ? YearOf(readFields().qsoDate) : std::uint16_t(0);
+    };
+    std::optional<std::optional<TBandCategory>> category;
+    const auto categoryAt = [&]() {
+        if (!category) {
+            const bool plain = glanceAt().bandTags <= 1 && glanceAt().freqTags <= 1;
+            category = plain ? BandCategory(glanceAt().Band(), glanceAt().Freq())
+                             : BandCategory(readFields().band, readFields().freq);
+        }
+        return *category;
+    };
+    const auto lacks = [&](TBandMark mark) {
+        const auto both = BandMarkBit(mark, TBandCategory::Hf) | BandMarkBit(mark, TBandCategory::VhfUhf);
+        return (group.bandMarks & both) != both;
+    };
+    const auto mark = [&](TBandMark kind) {
+        if (lacks(kind) && categoryAt())
+            group.bandMarks |= BandMarkBit(kind, *categoryAt());
+    };
+    Earliest(group.workedYear, year(group.workedYear));
+    mark(TBandMark::Worked);
+    // A credit or a submission is read where it may give the group a status, a category's
+    // mark or, for a credit, an earlier year.
+    const auto names = [&](std::size_t tags, bool gains, TBandMark kind, std::string_view TRecordFields::*field) {
+        return tags > 0 && (gains || lacks(kind)) && NamesIota(readFields().*field);
+    };
+    if (names(glanceAt().creditTags, !group.credited || mayBeEarlier(group.creditedYear), TBandMark::Credited,
+              &TRecordFields::creditGranted)) {
+        group.credited = true;
+        Earliest(group.creditedYear, year(group.creditedYear));
+        mark(TBandMark::Credited);
     }
-    group.credited = group.credited || NamesIota(readFields().creditGranted);
-    group.submitted = group.submitted || NamesIota(readFields().creditSubmitted);
+    if (names(glanceAt().submittedTags, !group.submitted, TBandMark::Submitted, &TRecordFields::creditSubmitted)) {
+        group.submitted = true;
+        mark(TBandMark::Submitted);
+    }
+    if (record.confirmedBy == 0)
+        return;
+    Earliest(group.confirmedYear, year(group.confirmedYear));
+    mark(TBandMark::Confirmed);
+    // A record that confirms the group first, or by a better kind, is its claim whatever
+    // its date; others are glanced at first.
+    const bool claims = !group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank;
+    if (!claims && CannotBeatClaim(record.confirmedBy, glanceAt(), group))
+        return;
     const TQso qso = QsoOf(record, readFields());
     TQso& claim = ClaimOf(group);
     if (!group.confirmed || BetterClaim(qso, claim)) {
@@ -307,28 +359,28 @@ const TGroup* TGroupTally::Find(std::string_view reference) const
     return entry == 0 ? nullptr : &At(entry - 1);
 }
 
-TGroupCounts TGroupTally::Counts(TContinent continent) const
+TGroupCounts TGroupTally::Counts(TContinent continent, TBands bands) const
 {
     TGroupCounts counts;
     for (std::size_t i = 0; i < size_; ++i) {
         const TGroup& group = At(i);
         if (group.Continent() != continent)
             continue;
-        counts.worked += HasFigure(group, TGroupFigure::Worked);
-        counts.notWorked += HasFigure(group, TGroupFigure::NotWorked);
-        counts.confirmed += HasFigure(group, TGroupFigure::Confirmed);
-        counts.credited += HasFigure(group, TGroupFigure::Credited);
-        counts.submitted += HasFigure(group, TGroupFigure::Submitted);
-        counts.needed += HasFigure(group, TGroupFigure::Needed);
+        counts.worked += HasFigure(group, TGroupFigure::Worked, bands);
+        counts.notWorked += HasFigure(group, TGroupFigure::NotWorked, bands);
+        counts.confirmed += HasFigure(group, TGroupFigure::Confirmed, bands);
+        counts.credited += HasFigure(group, TGroupFigure::Credited, bands);
+        counts.submitted += HasFigure(group, TGroupFigure::Submitted, bands);
+        counts.needed += HasFigure(group, TGroupFigure::Needed, bands);
     }
     return counts;
 }
 
-TGroupCounts TGroupTally::Total() const
+TGroupCounts TGroupTally::Total(TBands bands) const
 {
     TGroupCounts total;
     for (const TContinent c : AllContinents) {
-        const TGroupCounts counts = Counts(c);
+        const TGroupCounts counts = Counts(c, bands);
         total.worked += counts.worked;
         total.confirmed += counts.confirmed;
         total.credited += counts.credited;

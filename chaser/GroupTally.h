@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chaser/Band.h"
 #include "chaser/CheckList.h"
 #include "chaser/Directory.h"
 #include "chaser/DirectoryChecks.h"
@@ -29,6 +30,32 @@ enum class TDirectoryCheck : std::uint8_t {
     Entity,  // the record's DXCC entity
 };
 
+// The bands a group's figures are counted on: all, or one of the award's categories.
+enum class TBands : std::uint8_t { All, Hf, VhfUhf };
+inline constexpr std::array<TBands, 3> BandChoices{TBands::All, TBands::Hf, TBands::VhfUhf};
+
+constexpr std::string_view BandsName(TBands bands) noexcept
+{
+    return bands == TBands::Hf ? "HF" : bands == TBands::VhfUhf ? "VHF/UHF" : "All bands";
+}
+constexpr std::string_view BandsCsvName(TBands bands) noexcept
+{
+    return bands == TBands::Hf ? "hf" : bands == TBands::VhfUhf ? "vhf_uhf" : "all";
+}
+
+// What QSOs on one category's bands gave a group, as bits of TGroup::bandMarks.
+enum class TBandMark : std::uint8_t { Worked, Confirmed, Credited, Submitted };
+
+constexpr std::uint8_t BandMarkBit(TBandMark mark, TBandCategory category) noexcept
+{
+    return static_cast<std::uint8_t>(1u << (2 * static_cast<unsigned>(mark) + static_cast<unsigned>(category)));
+}
+
+// What a group has on some bands.
+struct TGroupMarks {
+    bool worked = false, confirmed = false, credited = false, submitted = false;
+};
+
 // An IOTA group as the log has it, or one of the directory that the log has no QSO with. Every record of the group
 // reads or changes this small record; its claim, which few records change, is kept apart (TGroupTally::Claim), so that
 // a long log's records touch little memory.
@@ -48,17 +75,33 @@ struct TGroup {
     std::uint16_t allowedEntity = 0;
     std::uint32_t claimDate = 0;
     std::uint32_t number = 0;  // in the order the groups were found
+    // Per category of bands, what its QSOs gave (BandMarkBit); a QSO whose band is not
+    // known counts on all bands only.
+    std::uint8_t bandMarks = 0;
+    // The year of the earliest QSO that gave the group each status, 0 while no QSO that
+    // gave it has a date.
+    std::uint16_t workedYear = 0, confirmedYear = 0, creditedYear = 0;
 
     std::string_view Reference() const noexcept { return reference.View(); }
     // A group is made for a reference that begins with a continent's code.
     TContinent Continent() const noexcept { return *ContinentFromCode(Reference().substr(0, 2)); }
-    TGroupStatus Status() const noexcept
+    TGroupMarks Marks(TBands bands = TBands::All) const noexcept
     {
-        return credited    ? TGroupStatus::Credited
-               : submitted ? TGroupStatus::Submitted
-               : confirmed ? TGroupStatus::Confirmed
-               : qsos > 0  ? TGroupStatus::Needed
-                           : TGroupStatus::NotWorked;
+        if (bands == TBands::All)
+            return {qsos > 0, confirmed, credited, submitted};
+        const auto category = bands == TBands::Hf ? TBandCategory::Hf : TBandCategory::VhfUhf;
+        const auto has = [&](TBandMark mark) { return (bandMarks & BandMarkBit(mark, category)) != 0; };
+        return {has(TBandMark::Worked), has(TBandMark::Confirmed), has(TBandMark::Credited), has(TBandMark::Submitted)};
+    }
+    // On a category's bands a group not worked there may be one of the log's.
+    TGroupStatus Status(TBands bands = TBands::All) const noexcept
+    {
+        const TGroupMarks marks = Marks(bands);
+        return marks.credited    ? TGroupStatus::Credited
+               : marks.submitted ? TGroupStatus::Submitted
+               : marks.confirmed ? TGroupStatus::Confirmed
+               : marks.worked    ? TGroupStatus::Needed
+                                 : TGroupStatus::NotWorked;
     }
 };
 
@@ -71,17 +114,18 @@ inline constexpr std::array<TGroupFigure, 6> AllGroupFigures{TGroupFigure::Worke
                                                              TGroupFigure::Credited, TGroupFigure::Submitted,
                                                              TGroupFigure::Needed,   TGroupFigure::NotWorked};
 
-inline bool HasFigure(const TGroup& group, TGroupFigure figure) noexcept
+inline bool HasFigure(const TGroup& group, TGroupFigure figure, TBands bands = TBands::All) noexcept
 {
+    const TGroupMarks marks = group.Marks(bands);
     switch (figure) {
-    case TGroupFigure::Confirmed: return group.confirmed;
-    case TGroupFigure::Credited: return group.credited;
-    case TGroupFigure::Submitted: return group.Status() == TGroupStatus::Submitted;
-    case TGroupFigure::Needed: return group.Status() == TGroupStatus::Needed;
-    case TGroupFigure::NotWorked: return group.qsos == 0;
+    case TGroupFigure::Confirmed: return marks.confirmed;
+    case TGroupFigure::Credited: return marks.credited;
+    case TGroupFigure::Submitted: return group.Status(bands) == TGroupStatus::Submitted;
+    case TGroupFigure::Needed: return group.Status(bands) == TGroupStatus::Needed;
+    case TGroupFigure::NotWorked: return !marks.worked;
     case TGroupFigure::Worked: break;
     }
-    return group.qsos > 0;
+    return marks.worked;
 }
 
 // The figures of a continent's groups, or of all.
@@ -141,8 +185,8 @@ public:
     const TQso& Claim(const TGroup& group) const { return claims_[group.number / kChunk][group.number % kChunk]; }
     // The log as its scan found it: the claims' places in the file hold while it is so.
     const TFileStamp& LogStamp() const noexcept { return logStamp_; }
-    TGroupCounts Counts(TContinent continent) const;
-    TGroupCounts Total() const;
+    TGroupCounts Counts(TContinent continent, TBands bands = TBands::All) const;
+    TGroupCounts Total(TBands bands = TBands::All) const;
 
     const std::vector<TCheckEntry>& CheckList() const noexcept { return checkList_; }
     // Entries past CheckListLimit, not kept.

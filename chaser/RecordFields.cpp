@@ -79,6 +79,8 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
     constexpr TMark kCreditGranted("<CREDIT_GRANTED:");
     constexpr TMark kCreditSubmitted("<CREDIT_SUBMITTED:");
     constexpr TMark kDxcc("<DXCC:");
+    constexpr TMark kBand("<BAND:");
+    constexpr TMark kFreq("<FREQ:");
     TRecordGlance glance;
     glance.text = text;
     for (std::size_t block = 0; block < text.size(); block += TByteBlock::Size) {
@@ -97,6 +99,10 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
                 glance.qsoDateAt = at;
             else if (letter == 'D' && kDxcc.At(p, text.size() - at) && glance.dxccTags++ == 0)
                 glance.dxccAt = at;
+            else if (letter == 'B' && kBand.At(p, text.size() - at) && glance.bandTags++ == 0)
+                glance.bandAt = at;
+            else if (letter == 'F' && kFreq.At(p, text.size() - at) && glance.freqTags++ == 0)
+                glance.freqAt = at;
         }
     }
     return glance;
@@ -130,6 +136,18 @@ std::string_view TRecordGlance::Dxcc() const noexcept
     TAdifFieldReader reader(text.substr(dxccAt));
     TAdifField field;
     return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();
+}
+
+// The fields before the tag are read by their lengths: a tag within a value is none.
+std::string_view TRecordGlance::FieldValue(std::size_t tags, std::size_t at) const noexcept
+{
+    if (tags == 0)
+        return {};
+    TAdifFieldReader reader(text);
+    for (TAdifField field; reader.Next(field) && field.at <= at;)
+        if (field.at == at)
+            return Trimmed(field.value);
+    return {};
 }
 
 bool NamesIota(std::string_view credits) noexcept

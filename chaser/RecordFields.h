@@ -36,11 +36,20 @@ struct TRecordGlance {
     std::size_t qsoDateAt = 0;  // where the first QSO_DATE tag stands
     std::size_t dxccTags = 0;
     std::size_t dxccAt = 0;
+    std::size_t bandTags = 0, bandAt = 0;
+    std::size_t freqTags = 0, freqAt = 0;
 
     // The value after the first QSO_DATE tag, read only when asked for.
     std::string_view QsoDate() const noexcept;
     // The value of the first DXCC tag, without blanks around it.
     std::string_view Dxcc() const noexcept;
+    // The values of BAND and FREQ where one tag of each stands at most, without blanks
+    // around them: empty where the tag stands in another field's value.
+    std::string_view Band() const noexcept { return FieldValue(bandTags, bandAt); }
+    std::string_view Freq() const noexcept { return FieldValue(freqTags, freqAt); }
+
+private:
+    std::string_view FieldValue(std::size_t tags, std::size_t at) const noexcept;
 };
 
 // `text` must be followed by TByteBlock::Size readable bytes.

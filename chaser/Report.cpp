@@ -2,6 +2,7 @@
 
 #include "chaser/AwardLadder.h"
 #include "chaser/Columns.h"
+#include "chaser/YearFigures.h"
 #include "platform/Utf8.h"
 #include "statistic/AdifScan.h"
 
@@ -133,28 +134,68 @@ void WriteProgress(TTextSink& out, const TGroupTally& groups, std::string_view l
         WriteLine(out, DirectoryText(*groups.Directory()), eol);
     WriteLine(out, "Awards as the programme's rules stood on " + std::string(kAwardRulesDate) + ": check its own.",
               eol);
-    out.Write(eol);
-    const TLadderCounts counts = LadderCounts(groups);
-    WriteLine(out,
-              "All bands: " + std::to_string(counts.credited) + " groups credited, " +
-                  std::to_string(counts.submitted) + " credited or submitted, " + std::to_string(counts.claimable) +
-                  " claimable; groups still missing for each award:",
-              eol);
     const std::vector<TRung> ladder = AwardLadder(groups.Directory());
-    const auto missing = [](const TRung& rung, std::size_t count) {
-        const std::size_t left = Missing(rung, count);
-        return left == 0 ? std::string("reached") : std::to_string(left);
-    };
-    WriteTable(
-        out, ladder.size() + 1,
-        [&](std::size_t r) {
-            if (r == 0)
-                return TRow{"Award", "Groups", "Credited", "Or submitted", "Or claimable"};
-            const TRung& rung = ladder[r - 1];
-            return TRow{rung.name, std::to_string(rung.groups), missing(rung, counts.credited),
-                        missing(rung, counts.submitted), missing(rung, counts.claimable)};
-        },
-        {{}, {true}, {true}, {true}, {true}}, eol);
+    for (const TBands bands : BandChoices) {
+        out.Write(eol);
+        const TLadderCounts counts = LadderCounts(groups, bands);
+        WriteLine(out, LadderSummary(bands, counts) + "; groups still missing for each award:", eol);
+        WriteColumns(
+            out, LadderColumns(), ladder.size(),
+            [&](std::size_t r) {
+                return TRungRow{ladder[r], counts};
+            },
+            eol);
+    }
+    out.Write(eol);
+    const TYearFigures years = YearFigures(groups);
+    if (years.years.empty()) {
+        WriteLine(out, "Groups by year: no QSO with a date.", eol);
+        return;
+    }
+    WriteLine(out, "Groups by the end of each year, each from the date of the QSO that first gave it the status:", eol);
+    WriteColumns(
+        out, YearColumns(), years.years.size(), [&](std::size_t r) -> const TYearRow& { return years.years[r]; }, eol);
+    if (const TYearRow& undated = years.undated; undated.worked + undated.confirmed + undated.credited > 0)
+        WriteLine(out, UndatedText(undated), eol);
+}
+
+void WriteProgressCsv(TTextSink& out, const TGroupTally& groups)
+{
+    const std::vector<TRung> ladder = AwardLadder(groups.Directory());
+    TRow header = Headers(LadderColumns(), TCellForm::Csv);
+    header.insert(header.begin(), "bands");
+    WriteCsvRow(out, header);
+    for (const TBands bands : BandChoices) {
+        const TLadderCounts counts = LadderCounts(groups, bands);
+        for (const TRung& rung : ladder) {
+            TRow row = Cells(LadderColumns(), TRungRow{rung, counts}, TCellForm::Csv);
+            row.insert(row.begin(), std::string(BandsCsvName(bands)));
+            WriteCsvRow(out, row);
+        }
+    }
+    out.Write(kCsvEnd);
+    const TYearFigures years = YearFigures(groups);
+    WriteCsvRow(out, Headers(YearColumns(), TCellForm::Csv));
+    for (const TYearRow& row : years.years)
+        WriteCsvRow(out, Cells(YearColumns(), row, TCellForm::Csv));
+    if (const TYearRow& undated = years.undated; undated.worked + undated.confirmed + undated.credited > 0) {
+        TRow row = Cells(YearColumns(), undated, TCellForm::Csv);
+        row.front() = "undated";
+        WriteCsvRow(out, row);
+    }
+}
+
+std::string LadderSummary(TBands bands, const TLadderCounts& counts)
+{
+    return std::string(BandsName(bands)) + ": " + std::to_string(counts.credited) + " groups credited, " +
+           std::to_string(counts.submitted) + " credited or submitted, " + std::to_string(counts.claimable) +
+           " claimable";
+}
+
+std::string UndatedText(const TYearRow& undated)
+{
+    return "Without a date, so in no year: " + std::to_string(undated.worked) + " worked, " +
+           std::to_string(undated.confirmed) + " confirmed, " + std::to_string(undated.credited) + " credited.";
 }
 
 void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds, std::string_view eol)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chaser/AwardLadder.h"
 #include "chaser/GroupTally.h"
+#include "chaser/YearFigures.h"
 #include "platform/TextSink.h"
 #include "statistic/QslFilter.h"
 
@@ -18,9 +20,16 @@ std::string DirectoryText(const TIotaDirectory& directory);
 // confirmation (TConfirmation bits); `eol` ends each line.
 void WriteReport(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds, std::string_view eol);
 // The award's ladder, for reading: each rung with the groups it takes and how many are
-// still missing, counted from the groups credited, credited or submitted, and claimable.
+// still missing, counted from the groups credited, credited or submitted, and claimable,
+// on all bands, HF and VHF/UHF; then the groups worked, confirmed and credited by year.
 void WriteProgress(TTextSink& out, const TGroupTally& groups, std::string_view log, unsigned kinds,
                    std::string_view eol);
+// The same as CSV: the ladder's rows for each choice of bands, an empty line, the years'.
+void WriteProgressCsv(TTextSink& out, const TGroupTally& groups);
+// "HF: 3 groups credited, 5 credited or submitted, 9 claimable".
+std::string LadderSummary(TBands bands, const TLadderCounts& counts);
+// What the per-year figures leave out, for a line under them.
+std::string UndatedText(const TYearRow& undated);
 // The IOTA fields to check alone, for reading.
 void WriteCheckList(TTextSink& out, const TGroupTally& groups, std::string_view eol);
 

@@ -119,7 +119,6 @@ TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
          true},
         {{"--report", "--claims", "--check", "log.adi"}, TAction::Refuse, ""},
         {{"--report", "--progress", "--claims", "log.adi"}, TAction::Refuse, ""},
-        {{"--report", "--progress", "--csv", "log.adi"}, TAction::Refuse, ""},
         {{"--report", "--mark-submitted", "log.adi"}, TAction::Refuse, ""},
         {{"--report", "--claims", "--mark-submitted", "--csv", "log.adi"}, TAction::Refuse, ""},
         {{"--report", "log.adi", "--version"}, TAction::Version, ""},

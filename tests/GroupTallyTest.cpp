@@ -221,6 +221,12 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
                                              "<FREQ:6>14,074",
                                              "<BAND:3>20M",
                                              "<FREQ:5>7.074",
+                                             "<BAND:2>2m",
+                                             "<band:4>70CM",
+                                             "<BAND:3>xyz",
+                                             "<FREQ:7>144,300",
+                                             "<FREQ:2>30",
+                                             "<freq:4> 0.0",
                                              "<MODE:2>CW",
                                              "<SUBMODE:3>USB",
                                              "<CREDIT_GRANTED:4>IOTA",
@@ -282,6 +288,7 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
         const TNaiveFigures figures = test::FiguresOf(groups);
         ASSERT_EQ(figures.groups, expected.groups);
         ASSERT_EQ(figures.checks, expected.checks);
+        ASSERT_EQ(figures.progress, expected.progress);
         for (const TContinent c : AllContinents)
             ASSERT_EQ(groups.Counts(c).confirmed, tally.Count(c));
         // The claims' records are found again where the reader said they lie, whatever its

@@ -36,6 +36,21 @@ inline TNaiveFigures FiguresOf(const TGroupTally& groups)
             row.confirmedBy.pop_back();
         }
         figures.groups.push_back(row);
+        if (group->qsos == 0)
+            continue;
+        TNaiveProgress& progress = figures.progress[row.reference];
+        for (const auto& [bands, marks] : {std::pair{TBands::Hf, &progress.hf}, {TBands::VhfUhf, &progress.vhf}}) {
+            const TGroupMarks has = group->Marks(bands);
+            for (const auto& [given, name] : {std::pair{has.worked, "worked"},
+                                              {has.confirmed, "confirmed"},
+                                              {has.credited, "credited"},
+                                              {has.submitted, "submitted"}})
+                if (given)
+                    *marks += (marks->empty() ? "" : "+") + std::string(name);
+        }
+        progress.workedYear = group->workedYear;
+        progress.confirmedYear = group->confirmedYear;
+        progress.creditedYear = group->creditedYear;
     }
     for (const TCheckEntry& entry : groups.CheckList())
         figures.checks.push_back({entry.line, std::string(entry.call.View()), std::string(entry.date.View()),

@@ -113,6 +113,36 @@ bool NamesIota(const std::string& credits)
     }
 }
 
+// The award's category of a QSO: "hf" below 30 MHz, "vhf" from there; by its BAND where
+// that is one of ADIF's bands, else by its FREQ; empty when neither tells.
+std::string Category(const std::string& band, const std::string& freq)
+{
+    static const std::vector<std::string> kHf{"2190M", "630M", "560M", "160M", "80M", "60M", "40M",
+                                              "30M",   "20M",  "17M",  "15M",  "12M", "10M"};
+    static const std::vector<std::string> kVhf{"8M",   "6M",   "5M",    "4M",  "2M",  "1.25M", "70CM",
+                                               "33CM", "23CM", "13CM",  "9CM", "6CM", "3CM",   "1.25CM",
+                                               "6MM",  "4MM",  "2.5MM", "2MM", "1MM", "SUBMM"};
+    const std::string upper = Upper(band);
+    if (std::count(kHf.begin(), kHf.end(), upper))
+        return "hf";
+    if (std::count(kVhf.begin(), kVhf.end(), upper))
+        return "vhf";
+    static const std::regex kNumber(" *([0-9]+([.,][0-9]*)?|[.,][0-9]+).*");
+    std::smatch match;
+    if (!std::regex_match(freq, match, kNumber))
+        return {};
+    std::string number = match[1];
+    std::replace(number.begin(), number.end(), ',', '.');
+    const double megahertz = std::stod("0" + number);
+    return megahertz <= 0 ? "" : megahertz < 30 ? "hf" : "vhf";
+}
+
+int Year(const std::string& date)
+{
+    static const std::regex kDate("[0-9]{8}");
+    return std::regex_match(date, kDate) ? std::stoi(date.substr(0, 4)) : 0;
+}
+
 struct TRecord {
     std::string text;
     std::int64_t line = 0;       // of its first byte
@@ -251,6 +281,30 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
         const bool card = !lotwReport && switches.paper && has("<QSL_RCVD:1>Y");
         const bool lotw = switches.lotw && (has("<LOTW_QSL_RCVD:1>Y") || (lotwReport && has("<QSL_RCVD:1>Y")));
         const bool eqsl = switches.eqsl && has("<EQSL_QSL_RCVD:1>Y");
+        {
+            TNaiveProgress& progress = figures.progress[reference];
+            const std::string category = Category(First(fields, "BAND"), First(fields, "FREQ"));
+            const int year = Year(First(fields, "QSO_DATE"));
+            const auto give = [&](const std::string& mark, int* earliest) {
+                if (earliest && year != 0 && (*earliest == 0 || year < *earliest))
+                    *earliest = year;
+                std::string* marks = category == "hf" ? &progress.hf : category == "vhf" ? &progress.vhf : nullptr;
+                if (!marks)
+                    return;
+                std::string ordered;
+                for (const std::string kind : {"worked", "confirmed", "credited", "submitted"})
+                    if (kind == mark || marks->find(kind) != std::string::npos)
+                        ordered += (ordered.empty() ? "" : "+") + kind;
+                *marks = ordered;
+            };
+            give("worked", &progress.workedYear);
+            if (card || lotw || eqsl)
+                give("confirmed", &progress.confirmedYear);
+            if (NamesIota(First(fields, "CREDIT_GRANTED")))
+                give("credited", &progress.creditedYear);
+            if (NamesIota(First(fields, "CREDIT_SUBMITTED")))
+                give("submitted", nullptr);
+        }
         TNaiveGroup& group = groups[reference];
         group.reference = reference;
         group.continent = reference.substr(0, 2);
@@ -399,6 +453,12 @@ void PrintTo(const TNaiveCheck& c, std::ostream* out)
 {
     *out << c.line << " [" << c.call << " " << c.date << "] " << c.field << " " << c.reason
          << (c.counted ? " counted " : " not counted ") << c.probable;
+}
+
+void PrintTo(const TNaiveProgress& p, std::ostream* out)
+{
+    *out << "HF [" << p.hf << "] VHF [" << p.vhf << "] years " << p.workedYear << " " << p.confirmedYear << " "
+         << p.creditedYear;
 }
 
 }  // namespace quorel::test

@@ -41,9 +41,19 @@ struct TNaiveClaim {
     std::string head;    // the text as far as a scan reads its fields
 };
 
+// What a group's QSOs gave it on each category of bands ("worked+confirmed+credited+
+// submitted", in that order, as far as given), and the year of the earliest QSO that gave
+// it each status (0 for none with a date).
+struct TNaiveProgress {
+    std::string hf, vhf;
+    int workedYear = 0, confirmedYear = 0, creditedYear = 0;
+    bool operator==(const TNaiveProgress&) const = default;
+};
+
 struct TNaiveFigures {
-    std::vector<TNaiveGroup> groups;  // in the order of references
-    std::vector<TNaiveCheck> checks;  // in the order of the file
+    std::vector<TNaiveGroup> groups;                      // in the order of references
+    std::vector<TNaiveCheck> checks;                      // in the order of the file
+    std::map<std::string, TNaiveProgress> progress = {};  // of the log's groups, by reference
 };
 
 // The claims of the groups confirmed and neither submitted nor credited, in the order of
@@ -72,5 +82,6 @@ std::string NaiveClaimRecords(const TNaiveClaims& claims, bool markSubmitted);
 // For test messages.
 void PrintTo(const TNaiveGroup& group, std::ostream* out);
 void PrintTo(const TNaiveCheck& check, std::ostream* out);
+void PrintTo(const TNaiveProgress& progress, std::ostream* out);
 
 }  // namespace quorel::test
