@@ -33,6 +33,24 @@ constexpr std::array<TBandRow, 33> kBands{{
     {"2mm", 134000.0, 149000.0}, {"1mm", 241000.0, 250000.0}, {"submm", 300000.0, 7500000.0},
 }};
 
+// Sorting a table of groups by band, and a scan, ask for a band's place millions of
+// times: the names, upper case and packed into a number, are looked up by a binary search.
+constexpr std::uint64_t BandKey(std::string_view name) noexcept
+{
+    std::uint64_t packed = 0;
+    for (const char c : name.substr(0, 8))
+        packed = packed << 8 | static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return packed | std::uint64_t(name.size()) << 56;
+}
+
+constexpr auto kBandKeys = [] {
+    std::array<std::pair<std::uint64_t, std::size_t>, kBands.size()> keys{};
+    for (std::size_t i = 0; i < kBands.size(); ++i)
+        keys[i] = {BandKey(kBands[i].name), i};
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}();
+
 // The first band of VHF/UHF in kBands.
 constexpr std::size_t kFirstVhfUhf = 13;
 static_assert(kBands[kFirstVhfUhf - 1].highest < 30 && kBands[kFirstVhfUhf].lowest >= 30);
@@ -65,10 +83,16 @@ std::string_view BandOfFrequency(std::string_view megahertz) noexcept
     return {};
 }
 
-std::optional<TBandCategory> BandCategory(std::string_view band, std::string_view megahertz) noexcept
+std::optional<TBandCategory> CategoryOfBand(std::string_view band) noexcept
 {
-    if (const std::size_t order = BandOrder(band); order < kBands.size())
-        return order < kFirstVhfUhf ? TBandCategory::Hf : TBandCategory::VhfUhf;
+    const std::size_t order = BandOrder(band);
+    if (order >= kBands.size())
+        return std::nullopt;
+    return order < kFirstVhfUhf ? TBandCategory::Hf : TBandCategory::VhfUhf;
+}
+
+std::optional<TBandCategory> CategoryOfFrequency(std::string_view megahertz) noexcept
+{
     const auto frequency = Megahertz(megahertz);
     if (!frequency || !std::isfinite(*frequency) || !(*frequency > 0))
         return std::nullopt;
@@ -77,25 +101,10 @@ std::optional<TBandCategory> BandCategory(std::string_view band, std::string_vie
 
 std::size_t BandOrder(std::string_view band) noexcept
 {
-    // Sorting a table of groups by band asks this millions of times: the names, upper
-    // case and packed into a number, are looked up by a binary search.
-    const auto key = [](std::string_view name) {
-        std::uint64_t packed = 0;
-        for (const char c : name.substr(0, 8))
-            packed = packed << 8 | static_cast<unsigned char>(AsciiUpper(c));
-        return packed | std::uint64_t(name.size()) << 56;
-    };
-    static const auto kOrder = [&] {
-        std::array<std::pair<std::uint64_t, std::size_t>, kBands.size()> order{};
-        for (std::size_t i = 0; i < kBands.size(); ++i)
-            order[i] = {key(kBands[i].name), i};
-        std::sort(order.begin(), order.end());
-        return order;
-    }();
     if (band.size() > 7)
         return kBands.size();
-    const auto found = std::lower_bound(kOrder.begin(), kOrder.end(), std::pair(key(band), std::size_t(0)));
-    return found != kOrder.end() && found->first == key(band) ? found->second : kBands.size();
+    const auto found = std::lower_bound(kBandKeys.begin(), kBandKeys.end(), std::pair(BandKey(band), std::size_t(0)));
+    return found != kBandKeys.end() && found->first == BandKey(band) ? found->second : kBands.size();
 }
 
 }  // namespace quorel

@@ -18,8 +18,9 @@ std::size_t BandOrder(std::string_view band) noexcept;
 // The award's two categories of bands: HF below 30 MHz, VHF/UHF from 30 MHz up.
 enum class TBandCategory : std::uint8_t { Hf, VhfUhf };
 
-// The category of a QSO from its BAND value (ADIF's band names, any letter case), else
-// from its FREQ in MHz; none when neither tells.
-std::optional<TBandCategory> BandCategory(std::string_view band, std::string_view megahertz) noexcept;
+// The category of a band by ADIF's name for it, in any letter case; none for another name.
+std::optional<TBandCategory> CategoryOfBand(std::string_view band) noexcept;
+// The category of a frequency in MHz; none when it is no number above 0.
+std::optional<TBandCategory> CategoryOfFrequency(std::string_view megahertz) noexcept;
 
 }  // namespace quorel

@@ -161,19 +161,25 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // The year and the band are read where they can change the group: a year before its
     // own (a glance's date is checked against the record's fields, as one may stand in
     // another value), a band where the group lacks a category's mark.
-    const std::uint16_t glancedYear = YearOf(glanceAt().qsoDateTags > 1 ? readFields().qsoDate : glanceAt().QsoDate());
+    const bool oneDate = glanceAt().qsoDateTags <= 1;
+    const std::uint16_t glancedYear = YearOf(oneDate ? glanceAt().QsoDate() : readFields().qsoDate);
     const auto mayBeEarlier = [&](std::uint16_t held) {
         return glancedYear == 0 ? glanceAt().qsoDateTags > 0 : held == 0 || glancedYear < held;
     };
     const auto year = [&](std::uint16_t held) {
-        return mayBeEarlier(held) ? YearOf(readFields().qsoDate) : std::uint16_t(0);
+        if (!mayBeEarlier(held))
+            return std::uint16_t(0);
+        return YearOf(oneDate && !fields ? glanceAt().QsoDateField() : readFields().qsoDate);
     };
     std::optional<std::optional<TBandCategory>> category;
     const auto categoryAt = [&]() {
-        if (!category) {
-            const bool plain = glanceAt().bandTags <= 1 && glanceAt().freqTags <= 1;
-            category = plain ? BandCategory(glanceAt().Band(), glanceAt().Freq())
-                             : BandCategory(readFields().band, readFields().freq);
+        // BAND where it names a band, else FREQ, read only then.
+        if (!category && glanceAt().bandTags <= 1 && glanceAt().freqTags <= 1) {
+            const auto ofBand = CategoryOfBand(glanceAt().Band());
+            category = ofBand ? ofBand : CategoryOfFrequency(glanceAt().Freq());
+        } else if (!category) {
+            const auto ofBand = CategoryOfBand(readFields().band);
+            category = ofBand ? ofBand : CategoryOfFrequency(readFields().freq);
         }
         return *category;
     };

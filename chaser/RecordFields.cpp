@@ -4,6 +4,7 @@
 #include "platform/ByteBlock.h"
 #include "statistic/Mark.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -91,18 +92,22 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
         for (; tags != 0; tags &= tags - 1) {
             const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(tags));
             const char* const p = text.data() + at;
-            const char letter = AsciiUpper(p[1]);
-            if (letter == 'C') {
-                glance.creditTags += kCreditGranted.At(p, text.size() - at);
-                glance.submittedTags += kCreditSubmitted.At(p, text.size() - at);
-            } else if (letter == 'Q' && kQsoDate.At(p, text.size() - at) && glance.qsoDateTags++ == 0)
-                glance.qsoDateAt = at;
-            else if (letter == 'D' && kDxcc.At(p, text.size() - at) && glance.dxccTags++ == 0)
-                glance.dxccAt = at;
-            else if (letter == 'B' && kBand.At(p, text.size() - at) && glance.bandTags++ == 0)
-                glance.bandAt = at;
-            else if (letter == 'F' && kFreq.At(p, text.size() - at) && glance.freqTags++ == 0)
-                glance.freqAt = at;
+            const std::size_t left = text.size() - at;
+            const auto count = [&](const TMark& mark, std::size_t& tags, std::size_t& first) {
+                if (mark.At(p, left) && tags++ == 0)
+                    first = at;
+            };
+            switch (AsciiUpper(p[1])) {
+            case 'C':
+                glance.creditTags += kCreditGranted.At(p, left);
+                glance.submittedTags += kCreditSubmitted.At(p, left);
+                break;
+            case 'Q': count(kQsoDate, glance.qsoDateTags, glance.qsoDateAt); break;
+            case 'D': count(kDxcc, glance.dxccTags, glance.dxccAt); break;
+            case 'B': count(kBand, glance.bandTags, glance.bandAt); break;
+            case 'F': count(kFreq, glance.freqTags, glance.freqAt); break;
+            default: break;
+            }
         }
     }
     return glance;
@@ -138,16 +143,53 @@ std::string_view TRecordGlance::Dxcc() const noexcept
     return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();
 }
 
-// The fields before the tag are read by their lengths: a tag within a value is none.
+// The fields before the tag are passed by their lengths, as TAdifFieldReader reads them:
+// a tag within a value is none. Only where each field ends is worked out on the way.
 std::string_view TRecordGlance::FieldValue(std::size_t tags, std::size_t at) const noexcept
 {
     if (tags == 0)
         return {};
-    TAdifFieldReader reader(text);
-    for (TAdifField field; reader.Next(field) && field.at <= at;)
-        if (field.at == at)
-            return Trimmed(field.value);
-    return {};
+    const char* const t = text.data();
+    const std::size_t size = text.size();
+    for (std::size_t i = 0;;) {
+        while (i < at && t[i] != '<')
+            ++i;
+        if (i > at)
+            return {};
+        const std::size_t start = i;
+        std::size_t j = i + 1;
+        while (j < size && t[j] != ':' && t[j] != '>' && t[j] != '<')
+            ++j;
+        if (j == size)
+            return {};
+        if (t[j] != ':' || j == start + 1) {
+            i = j + (t[j] == '>');
+            continue;
+        }
+        const std::size_t digits = ++j;
+        std::size_t length = 0;
+        for (; j < size && AsciiDigit(t[j]); ++j)
+            length = length < size ? 10 * length + static_cast<std::size_t>(t[j] - '0') : size;
+        const std::size_t lengthEnd = j;
+        if (j < size && t[j] == ':')
+            while (++j < size && t[j] != '>' && t[j] != '<') {
+            }
+        if (j == size)
+            return {};
+        if (t[j] != '>' || lengthEnd == digits) {
+            i = j + (t[j] == '>');
+            continue;
+        }
+        const std::size_t valueAt = j + 1;
+        const std::size_t valueSize = std::min(length, size - valueAt);
+        if (start == at) {
+            const std::string_view value = text.substr(valueAt, valueSize);
+            // Most values have no blanks around them.
+            const bool plain = valueSize > 0 && t[valueAt] > ' ' && t[valueAt + valueSize - 1] > ' ';
+            return plain ? value : Trimmed(value);
+        }
+        i = valueAt + valueSize;
+    }
 }
 
 bool NamesIota(std::string_view credits) noexcept

@@ -47,6 +47,8 @@ struct TRecordGlance {
     // around them: empty where the tag stands in another field's value.
     std::string_view Band() const noexcept { return FieldValue(bandTags, bandAt); }
     std::string_view Freq() const noexcept { return FieldValue(freqTags, freqAt); }
+    // The same of QSO_DATE: surer than QsoDate, and slower.
+    std::string_view QsoDateField() const noexcept { return FieldValue(qsoDateTags, qsoDateAt); }
 
 private:
     std::string_view FieldValue(std::size_t tags, std::size_t at) const noexcept;

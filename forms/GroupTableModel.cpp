@@ -55,10 +55,12 @@ void TGroupTableModel::Clear()
     endResetModel();
 }
 
-void TGroupTableModel::SetFilter(std::optional<TContinent> continent, TGroupFigure figure, const QString& text)
+void TGroupTableModel::SetFilter(std::optional<TContinent> continent, TGroupFigure figure, TBands bands,
+                                 const QString& text)
 {
     continent_ = continent;
     figure_ = figure;
+    bands_ = bands;
     text_ = text.trimmed().toLatin1().toStdString();
     std::transform(text_.begin(), text_.end(), text_.begin(), AsciiUpper);
     Show(Arranged());
@@ -155,7 +157,7 @@ int TGroupTableModel::rowCount(const QModelIndex& parent) const
 
 bool TGroupTableModel::Accepts(const TGroup& group) const
 {
-    if ((continent_ && group.Continent() != *continent_) || !HasFigure(group, figure_))
+    if ((continent_ && group.Continent() != *continent_) || !HasFigure(group, figure_, bands_))
         return false;
     if (text_.empty() || Holds(group.Reference(), text_))
         return true;

@@ -29,7 +29,7 @@ public:
     void Reload();
     void Clear();
     // `text` matches a reference or the claim's call that holds it, letter case ignored.
-    void SetFilter(std::optional<TContinent> continent, TGroupFigure figure, const QString& text);
+    void SetFilter(std::optional<TContinent> continent, TGroupFigure figure, TBands bands, const QString& text);
 
     const TGroupTally& Groups() const noexcept { return groups_; }
     // The groups shown, in the order shown.
@@ -56,6 +56,7 @@ private:
     std::vector<const TGroup*> rows_;  // shown
     std::optional<TContinent> continent_;
     TGroupFigure figure_ = TGroupFigure::Worked;
+    TBands bands_ = TBands::All;
     std::string text_;  // in upper case
     int sortColumn_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

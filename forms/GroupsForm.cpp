@@ -36,7 +36,8 @@ constexpr int kNotWorkedFigure = 5;  // shown only with a directory
 TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
     : TForm(application), results_(results), groups_(results.Groups()),
       groupModel_(new TGroupTableModel(groups_, this)), qsoModel_(new TQsoTableModel(this)),
-      checkModel_(new TCheckListModel(groups_, this)), qsoReader_(*this), checkReader_(*this)
+      checkModel_(new TCheckListModel(groups_, this)), ladderModel_(new TLadderModel(this)),
+      yearModel_(new TYearTableModel(this)), qsoReader_(*this), checkReader_(*this)
 {
     CreateControls();
     results_.AddObserver(*this);
@@ -95,9 +96,10 @@ void TGroupsForm::CreateControls()
     QLayout* directoryRow = CreateDirectoryRow();
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
-    Tabs->setAccessibleName(QStringLiteral("Groups and fields to check"));
+    Tabs->setAccessibleName(QStringLiteral("Groups, fields to check and award progress"));
     Tabs->addTab(CreateGroupsTab(), QString());
     Tabs->addTab(CreateCheckTab(), QString());
+    Tabs->addTab(CreateProgressTab(), QStringLiteral("&Progress"));
 
     ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
@@ -154,6 +156,12 @@ QWidget* TGroupsForm::CreateFilters()
     FigureBox->setAccessibleName(QStringLiteral("Status"));
     for (int figure = 0; figure < kNotWorkedFigure; ++figure)
         FigureBox->addItem(figure == 0 ? QStringLiteral("All worked") : kFigureNames[figure]);
+    BandsBox = new QComboBox(filters);
+    BandsBox->setObjectName(QStringLiteral("BandsBox"));
+    BandsBox->setAccessibleName(QStringLiteral("Bands"));
+    BandsBox->setToolTip(QStringLiteral("The award counts HF (below 30 MHz) and VHF/UHF apart"));
+    for (const TBands bands : BandChoices)
+        BandsBox->addItem(LogText(BandsName(bands)));
     FindEdit = new QLineEdit(filters);
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
     FindEdit->setAccessibleName(QStringLiteral("Find a reference or a call"));
@@ -166,12 +174,21 @@ QWidget* TGroupsForm::CreateFilters()
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(QStringLiteral("&Continent:"), ContinentBox);
     form->addRow(QStringLiteral("&Status:"), FigureBox);
+    form->addRow(QStringLiteral("&Bands:"), BandsBox);
     form->addRow(QStringLiteral("&Find:"), FindEdit);
     form->addRow(ShownLabel);
     const auto applyFilter = [this] { Application().Guard([this] { ApplyFilter(); }); };
     connect(ContinentBox, &QComboBox::currentIndexChanged, this, applyFilter);
     connect(FigureBox, &QComboBox::currentIndexChanged, this, applyFilter);
     connect(FindEdit, &QLineEdit::textChanged, this, applyFilter);
+    // The bands chosen hold for the summary, the groups listed and the award's ladder.
+    connect(BandsBox, &QComboBox::currentIndexChanged, this, [this] {
+        Application().Guard([this] {
+            FillSummary();
+            ApplyFilter();
+            FillProgress();
+        });
+    });
     return filters;
 }
 
@@ -276,6 +293,94 @@ QWidget* TGroupsForm::CreateCheckTab()
     return tab;
 }
 
+// The award's ladder on the bands chosen: how many groups each rung takes, and how far
+// the log's groups are from it, counted three ways, each with a bar; and the groups by
+// year, as a chart and as a table.
+QWidget* TGroupsForm::CreateProgressTab()
+{
+    auto* tab = new QWidget;
+    ProgressLabel = new QLabel(tab);
+    ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
+    // Two lines, not wrapped: a label that wraps asks for the height of its width, and the
+    // page would take it from the summary above.
+    ProgressLabel->setTextFormat(Qt::PlainText);
+    LadderTable = new QTableView;
+    LadderTable->setObjectName(QStringLiteral("LadderTable"));
+    LadderTable->setAccessibleName(QStringLiteral("Awards and the groups still missing for each"));
+    LadderTable->setModel(ladderModel_);
+    LadderTable->setItemDelegate(new TShareBarDelegate(LadderTable));
+    SetUpReadOnlyTable(*LadderTable, ladderModel_->Samples(), QAbstractItemView::ExtendedSelection);
+    LadderTable->verticalHeader()->setDefaultSectionSize(LadderTable->verticalHeader()->defaultSectionSize() +
+                                                         TShareBarDelegate::BarRoom());
+    LadderTable->horizontalHeader()->setStretchLastSection(false);  // the three bars alike
+
+    YearChart = new TYearChart;
+    YearChart->setObjectName(QStringLiteral("YearChart"));
+    YearTable = new QTableView;
+    YearTable->setObjectName(QStringLiteral("YearTable"));
+    YearTable->setAccessibleName(
+        QStringLiteral("Groups worked, confirmed and credited by the end of each year, on all bands"));
+    YearTable->setToolTip(QStringLiteral("On all bands, each group from the QSO that first gave it the status"));
+    YearChart->setToolTip(YearTable->toolTip());
+    YearTable->setModel(yearModel_);
+    SetUpReadOnlyTable(*YearTable, yearModel_->Samples(), QAbstractItemView::ExtendedSelection);
+    UndatedLabel = new QLabel;
+    UndatedLabel->setObjectName(QStringLiteral("UndatedLabel"));
+
+    // The ladder and the years share the page as the user drags them; neither asks for
+    // more height than the groups' page does, so the summary above stays whole.
+    auto* years = new QWidget;
+    auto* chartAndTable = new QHBoxLayout;
+    chartAndTable->addWidget(YearChart, 3);
+    chartAndTable->addWidget(YearTable, 2);
+    auto* yearsLayout = new QVBoxLayout(years);
+    yearsLayout->setContentsMargins(0, 0, 0, 0);
+    yearsLayout->addLayout(chartAndTable, 1);
+    yearsLayout->addWidget(UndatedLabel);
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("ProgressSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(LadderTable);
+    splitter->addWidget(years);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    for (QTableView* table : {LadderTable, YearTable})
+        table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                                2 * table->verticalHeader()->defaultSectionSize());
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(ProgressLabel);
+    layout->addWidget(splitter, 1);
+    return tab;
+}
+
+TBands TGroupsForm::Bands() const
+{
+    return BandChoices[static_cast<std::size_t>(std::max(0, BandsBox->currentIndex()))];
+}
+
+void TGroupsForm::FillProgress()
+{
+    if (results_.Scanning()) {
+        ladderModel_->Show({}, {});
+        yearModel_->Show({});
+        YearChart->Show({});
+        ProgressLabel->setText(QString());
+        UndatedLabel->hide();
+        return;
+    }
+    const TLadderCounts counts = LadderCounts(groups_, Bands());
+    ladderModel_->Show(AwardLadder(groups_.Directory()), counts);
+    ProgressLabel->setText(
+        LogText(LadderSummary(Bands(), counts)) +
+        QStringLiteral(".\nAwards as the programme's rules stood on %1: check its own.").arg(LogText(kAwardRulesDate)));
+    TYearFigures years = YearFigures(groups_);
+    const TYearRow& undated = years.undated;
+    UndatedLabel->setText(LogText(UndatedText(undated)));
+    UndatedLabel->setVisible(undated.worked + undated.confirmed + undated.credited > 0);
+    YearChart->Show(years.years);
+    yearModel_->Show(std::move(years.years));
+}
+
 void TGroupsForm::ReadSettings()
 {
     const TGroupsWindowSettings settings = ReadGroupsWindowSettings(Application().ExeName());
@@ -355,6 +460,7 @@ void TGroupsForm::Fill()
     DirectoryButton->setEnabled(!scanning);
     NoDirectoryButton->setEnabled(!scanning && !directoryFile_.empty());
     FillSummary();
+    FillProgress();
     ShowCounts();
     ShowDirectory();
 }
@@ -363,8 +469,8 @@ void TGroupsForm::FillSummary()
 {
     for (int row = 0; row < Summary->rowCount(); ++row) {
         const TGroupCounts counts = row < static_cast<int>(AllContinents.size())
-                                        ? groups_.Counts(AllContinents[static_cast<std::size_t>(row)])
-                                        : groups_.Total();
+                                        ? groups_.Counts(AllContinents[static_cast<std::size_t>(row)], Bands())
+                                        : groups_.Total(Bands());
         for (int column = 0; column < Summary->columnCount(); ++column) {
             const QString text = results_.Scanning()
                                      ? QStringLiteral("...")
@@ -401,7 +507,7 @@ void TGroupsForm::ApplyFilter()
     const int continent = ContinentBox->currentIndex();
     groupModel_->SetFilter(
         continent > 0 ? std::optional(AllContinents[static_cast<std::size_t>(continent - 1)]) : std::nullopt,
-        AllGroupFigures[static_cast<std::size_t>(std::max(0, FigureBox->currentIndex()))], FindEdit->text());
+        AllGroupFigures[static_cast<std::size_t>(std::max(0, FigureBox->currentIndex()))], Bands(), FindEdit->text());
     ShowCounts();
 }
 

@@ -4,7 +4,9 @@
 #include "forms/CheckListModel.h"
 #include "forms/GroupTableModel.h"
 #include "forms/LogReader.h"
+#include "forms/ProgressModels.h"
 #include "forms/QsoTableModel.h"
+#include "forms/YearChart.h"
 #include "platform/qt/Form.h"
 
 #include <QCheckBox>
@@ -43,6 +45,7 @@ public:
     TFileDialog DirectoryDialog;
     QComboBox* ContinentBox;
     QComboBox* FigureBox;
+    QComboBox* BandsBox;
     QLineEdit* FindEdit;
     QLabel* ShownLabel;
     QTabWidget* Tabs;
@@ -51,6 +54,11 @@ public:
     QTableView* QsoTable;
     QTableView* CheckTable;
     QLabel* LeftOutLabel;
+    QLabel* ProgressLabel;
+    QTableView* LadderTable;
+    TYearChart* YearChart;
+    QTableView* YearTable;
+    QLabel* UndatedLabel;
     QPushButton* ExportButton;
     QCheckBox* MarkSubmittedBox;
     QPushButton* ExportClaimsButton;
@@ -64,6 +72,9 @@ private:
     QLayout* CreateDirectoryRow();
     QWidget* CreateGroupsTab();
     QWidget* CreateCheckTab();
+    QWidget* CreateProgressTab();
+    void FillProgress();
+    TBands Bands() const;
     void ReadSettings();
     void showEvent(QShowEvent* event) override;
     QSize WithinScreen(QSize size) const;
@@ -98,6 +109,8 @@ private:
     TGroupTableModel* groupModel_;
     TQsoTableModel* qsoModel_;
     TCheckListModel* checkModel_;
+    TLadderModel* ladderModel_;
+    TYearTableModel* yearModel_;
     TLogReader qsoReader_;
     TLogReader checkReader_;  // of the log against a directory chosen after its scan
 

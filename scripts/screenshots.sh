@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: the windows after a scan of an invented log of 3000
 # QSOs (scripts/sample-log.py), the Groups window with an invented IOTA directory of the
-# same script, on a virtual display with openbox's title bars; once as drawn and once at a
+# same script (its Groups and Progress tabs), on a virtual display with openbox's title bars; once as drawn and once at a
 # scale of 2, as on a high-density screen (the "-2x" files).
 #
 #   bash scripts/screenshots.sh [OUTPUT_FOLDER]    (default: docs/screenshots)
@@ -17,7 +17,7 @@ cmake --build --preset release --target quorel
 source tests/e2e/x11.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorel-XXXXXX")
 X11_SCREEN=2400x1800x24 x11_start
-trap 'kill "${pid:-}" 2>/dev/null; x11_stop; rm -rf "$work"' EXIT
+trap 'kill "${pid:-}" 2>/dev/null || true; x11_stop; rm -rf "$work"' EXIT
 cp build/release/quorel build/release/quorel-windows.so "$work/"
 python3 scripts/sample-log.py 3000 "$work/station.adi"
 python3 scripts/sample-log.py --directory "$work/iota-groups.csv"
@@ -61,6 +61,9 @@ for scale in 1 2; do
   x11_keys "$groups" Down Down Down # a group chosen: its QSOs below
   sleep 1
   import -frame -window "$groups" "$out/groups-window$suffix.png"
+  x11_keys "$groups" alt+p # the Progress tab
+  sleep 1
+  import -frame -window "$groups" "$out/progress-tab$suffix.png"
   x11_keys "$groups" Escape
   x11_wait_hidden "$groups"
   x11_keys "$main" Tab Return # Info, after Details

@@ -448,6 +448,57 @@ TEST_F(GroupsWindow, ExportsTheClaimsAsTheLogHoldsThem)
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "late.adi"));
 }
 
+// OC-001 is credited, EU-123 and EU-005 are confirmed: 1 credited, 3 claimable; on HF
+// (OC-001 has no band) none credited and 2 claimable. EU-005 was first worked and
+// confirmed in 2018, EU-123 in 2019; the others have no date.
+TEST_F(GroupsWindow, ShowsTheAwardLadderAndTheYearsOnTheBandsChosen)
+{
+    StartProgram();
+    ScanGroupsLog();
+    groups->ShowGroup({});
+    groups->Tabs->setCurrentIndex(2);
+    EXPECT_EQ(groups->Tabs->tabText(2), "&Progress");
+    EXPECT_TRUE(groups->ProgressLabel->text().startsWith(
+        "All bands: 1 groups credited, 1 credited or submitted, 3 claimable.\n"));
+    const QAbstractItemModel& ladder = *groups->LadderTable->model();
+    ASSERT_EQ(ladder.rowCount(), 27);
+    const auto firstRung = [&] {
+        QStringList cells;
+        for (int c = 0; c < ladder.columnCount(); ++c)
+            cells << ladder.index(0, c).data().toString();
+        return cells;
+    };
+    EXPECT_EQ(firstRung(), (QStringList{"Certificate 100", "100", "99", "99", "97"}));
+    EXPECT_DOUBLE_EQ(ladder.index(0, 4).data(TLadderModel::ShareRole).toDouble(), 0.03);
+    EXPECT_FALSE(ladder.index(0, 1).data(TLadderModel::ShareRole).isValid());
+    EXPECT_EQ(Column(*groups->YearTable), (QStringList{"2018", "2019"}));
+    EXPECT_EQ((QStringList{Column(*groups->YearTable, 1).join(' '), Column(*groups->YearTable, 2).join(' '),
+                           Column(*groups->YearTable, 3).join(' ')}),
+              (QStringList{"1 2", "1 2", "0 0"}));
+    EXPECT_EQ(groups->YearChart->Years().size(), 2u);
+    EXPECT_FALSE(groups->UndatedLabel->isHidden());
+    EXPECT_TRUE(groups->UndatedLabel->text().startsWith("Without a date, so in no year: 3 worked, "));
+    EXPECT_FALSE(groups->grab().isNull());  // the bars and the chart are drawn
+
+    // HF: the summary, the groups listed and the ladder follow the bands chosen.
+    groups->BandsBox->setCurrentIndex(1);
+    EXPECT_TRUE(
+        groups->ProgressLabel->text().startsWith("HF: 0 groups credited, 0 credited or submitted, 2 claimable."));
+    EXPECT_EQ(firstRung(), (QStringList{"Certificate 100", "100", "100", "100", "98"}));
+    EXPECT_EQ(SummaryCell(kTotalRow, 0), "3");
+    EXPECT_EQ(Shown(), (QStringList{"EU-005", "EU-123", "NA-001"}));
+    groups->Summary->cellClicked(kTotalRow, 1);  // confirmed on HF
+    EXPECT_EQ(Shown(), (QStringList{"EU-005", "EU-123"}));
+
+    // While a scan runs the ladder is empty, and it comes back with the figures.
+    int rowsDuring = -1;
+    TOnAddition onAddition(tally, [&](int) { rowsDuring = ladder.rowCount(); });
+    dialogs.script.push_back(TScriptedDialogs::Answer(TModalResult::Ok));
+    form1->Button4->click();
+    EXPECT_EQ(rowsDuring, 0);
+    EXPECT_EQ(ladder.rowCount(), 27);
+}
+
 TEST_F(GroupsWindow, KeyboardNamesAndClosing)
 {
     StartProgram();
@@ -456,13 +507,13 @@ TEST_F(GroupsWindow, KeyboardNamesAndClosing)
     // Tab from the groups, where the window opens, round every control; each has a name
     // a screen reader says (a button its text).
     QApplication::setActiveWindow(groups);
-    const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 14);  // ends back at the groups
+    const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 15);  // ends back at the groups
     EXPECT_EQ(QApplication::focusWidget(), groups->GroupTable);
-    EXPECT_EQ(chain,
-              std::vector<QWidget*>({groups->QsoTable, groups->ExportButton, groups->MarkSubmittedBox,
-                                     groups->ExportClaimsButton, groups->CloseButton, groups->Summary,
-                                     groups->ContinentBox, groups->FigureBox, groups->FindEdit, groups->DirectoryButton,
-                                     groups->NoDirectoryButton, groups->Tabs, groups->Tabs->findChild<QTabBar*>()}));
+    EXPECT_EQ(chain, std::vector<QWidget*>({groups->QsoTable, groups->ExportButton, groups->MarkSubmittedBox,
+                                            groups->ExportClaimsButton, groups->CloseButton, groups->Summary,
+                                            groups->ContinentBox, groups->FigureBox, groups->BandsBox, groups->FindEdit,
+                                            groups->DirectoryButton, groups->NoDirectoryButton, groups->Tabs,
+                                            groups->Tabs->findChild<QTabBar*>()}));
     for (QWidget* control : chain)
         EXPECT_FALSE(control->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(control) &&
                      !qobject_cast<QTabBar*>(control))
