@@ -174,12 +174,35 @@ void GroupsFilter(benchmark::State& state, std::filesystem::path file)
     state.counters["longest_ms"] = longest.Milliseconds();
 }
 
+// The Progress tab shown, the bands chosen in turn: each time the summary, the groups
+// listed and the tab's ladder, chart and years are filled again and painted.
+void GroupsProgress(benchmark::State& state, std::filesystem::path file)
+{
+    TScannedWindows scanned(file);
+    TGroupsForm& groups = scanned.windows.groups;
+    groups.Tabs->setCurrentIndex(2);
+    scanned.application.ProcessMessages();
+    int step = 0;
+    TLongestStep longest;
+    for (auto _ : state) {
+        const TLongestStep::TStep timed(longest);
+        groups.BandsBox->setCurrentIndex(++step % groups.BandsBox->count());
+        scanned.application.ProcessMessages();
+    }
+    state.counters["rungs"] = static_cast<double>(groups.LadderTable->model()->rowCount());
+    state.counters["years"] = static_cast<double>(groups.YearTable->model()->rowCount());
+    state.counters["longest_ms"] = longest.Milliseconds();
+}
+
 void RegisterAll()
 {
     // The chaser's window over a long log's 1,260 groups.
     const TLogShape longLog{TLayout::RecordPerLine, TEnding::CrLf, 1000000, 1};
     const std::pair<const char*, void (*)(benchmark::State&, std::filesystem::path)> groupBenchmarks[] = {
-        {"groups/fill/", GroupsFill}, {"groups/sort/", GroupsSort}, {"groups/filter/", GroupsFilter}};
+        {"groups/fill/", GroupsFill},
+        {"groups/sort/", GroupsSort},
+        {"groups/filter/", GroupsFilter},
+        {"groups/progress/", GroupsProgress}};
     // And over a log of junk's 300,000 groups, the most a window may be asked to hold.
     const std::filesystem::path junk = ReferenceLog("distinct-300000", DistinctReferences(300000));
     for (const auto& [name, function] : groupBenchmarks) {

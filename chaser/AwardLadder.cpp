@@ -77,8 +77,8 @@ std::vector<TRung> AwardLadder(const TIotaDirectory* directory)
 TLadderCounts LadderCounts(const TGroupTally& groups, TBands bands)
 {
     TLadderCounts counts;
-    for (const TGroup* group : groups.Sorted()) {
-        switch (group->Status(bands)) {
+    for (std::size_t number = 0; number < groups.Size(); ++number) {
+        switch (groups.Group(number).Status(bands)) {
         case TGroupStatus::Credited: ++counts.credited; break;
         case TGroupStatus::Submitted: ++counts.submitted; break;
         case TGroupStatus::Confirmed: ++counts.claimable; break;

@@ -179,6 +179,9 @@ public:
     std::size_t Size() const noexcept { return size_; }
     // The groups in the order of their references.
     std::vector<const TGroup*> Sorted() const;
+    // A group by its number: the log's groups in the order they were found, then those
+    // not worked. For figures that need no order.
+    const TGroup& Group(std::size_t number) const { return At(number); }
     // The group of an upper-case reference, or null.
     const TGroup* Find(std::string_view reference) const;
     // The QSO to submit for a confirmed group.

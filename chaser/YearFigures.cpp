@@ -40,14 +40,15 @@ TYearFigures YearFigures(const TGroupTally& groups)
         TYearRow& row = year == 0 ? figures.undated : firsts[year];
         ++(row.*figure);
     };
-    for (const TGroup* group : groups.Sorted()) {
-        if (group->qsos == 0)
+    for (std::size_t number = 0; number < groups.Size(); ++number) {
+        const TGroup& group = groups.Group(number);
+        if (group.qsos == 0)
             continue;
-        add(group->workedYear, &TYearRow::worked);
-        if (group->confirmed)
-            add(group->confirmedYear, &TYearRow::confirmed);
-        if (group->credited)
-            add(group->creditedYear, &TYearRow::credited);
+        add(group.workedYear, &TYearRow::worked);
+        if (group.confirmed)
+            add(group.confirmedYear, &TYearRow::confirmed);
+        if (group.credited)
+            add(group.creditedYear, &TYearRow::credited);
     }
     if (firsts.empty())
         return figures;

@@ -304,6 +304,8 @@ QWidget* TGroupsForm::CreateProgressTab()
     // Two lines, not wrapped: a label that wraps asks for the height of its width, and the
     // page would take it from the summary above.
     ProgressLabel->setTextFormat(Qt::PlainText);
+    // A long line is cut rather than widening the window.
+    ProgressLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     LadderTable = new QTableView;
     LadderTable->setObjectName(QStringLiteral("LadderTable"));
     LadderTable->setAccessibleName(QStringLiteral("Awards and the groups still missing for each"));
@@ -326,6 +328,7 @@ QWidget* TGroupsForm::CreateProgressTab()
     SetUpReadOnlyTable(*YearTable, yearModel_->Samples(), QAbstractItemView::ExtendedSelection);
     UndatedLabel = new QLabel;
     UndatedLabel->setObjectName(QStringLiteral("UndatedLabel"));
+    UndatedLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // The ladder and the years share the page as the user drags them; neither asks for
     // more height than the groups' page does, so the summary above stays whole.

@@ -28,7 +28,11 @@ if [ ! -d "$WINEPREFIX" ]; then
   wineboot --init
   wineserver --wait
 fi
-ctest --preset windows
+# Now and then a test program under wine hung at a random test, right after another wine
+# program had ended: the wine server stays up for the whole run rather than ending and
+# starting again between the programs, and a test that fails once is run once more.
+wineserver --persistent
+ctest --preset windows --repeat until-pass:2
 wineserver --kill || true
 
 echo "== the packages: the zip and the installer"
