@@ -4,7 +4,6 @@
 #include "platform/ByteBlock.h"
 #include "statistic/Mark.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -50,13 +49,18 @@ std::string_view* Slot(TRecordFields& fields, std::string_view name) noexcept
 
 }  // namespace
 
+// Plain loops: most values have no blanks to pass, and a search's call costs more.
 std::string_view Trimmed(std::string_view text) noexcept
 {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t first = 0, last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    if (first == last)
         return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    while (blank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
 }
 
 TRecordFields ReadRecordFields(std::string_view text)
@@ -143,53 +147,16 @@ std::string_view TRecordGlance::Dxcc() const noexcept
     return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();
 }
 
-// The fields before the tag are passed by their lengths, as TAdifFieldReader reads them:
-// a tag within a value is none. Only where each field ends is worked out on the way.
+// The fields before the tag are read by their lengths: a tag within a value is none.
 std::string_view TRecordGlance::FieldValue(std::size_t tags, std::size_t at) const noexcept
 {
     if (tags == 0)
         return {};
-    const char* const t = text.data();
-    const std::size_t size = text.size();
-    for (std::size_t i = 0;;) {
-        while (i < at && t[i] != '<')
-            ++i;
-        if (i > at)
-            return {};
-        const std::size_t start = i;
-        std::size_t j = i + 1;
-        while (j < size && t[j] != ':' && t[j] != '>' && t[j] != '<')
-            ++j;
-        if (j == size)
-            return {};
-        if (t[j] != ':' || j == start + 1) {
-            i = j + (t[j] == '>');
-            continue;
-        }
-        const std::size_t digits = ++j;
-        std::size_t length = 0;
-        for (; j < size && AsciiDigit(t[j]); ++j)
-            length = length < size ? 10 * length + static_cast<std::size_t>(t[j] - '0') : size;
-        const std::size_t lengthEnd = j;
-        if (j < size && t[j] == ':')
-            while (++j < size && t[j] != '>' && t[j] != '<') {
-            }
-        if (j == size)
-            return {};
-        if (t[j] != '>' || lengthEnd == digits) {
-            i = j + (t[j] == '>');
-            continue;
-        }
-        const std::size_t valueAt = j + 1;
-        const std::size_t valueSize = std::min(length, size - valueAt);
-        if (start == at) {
-            const std::string_view value = text.substr(valueAt, valueSize);
-            // Most values have no blanks around them.
-            const bool plain = valueSize > 0 && t[valueAt] > ' ' && t[valueAt + valueSize - 1] > ' ';
-            return plain ? value : Trimmed(value);
-        }
-        i = valueAt + valueSize;
-    }
+    TAdifFieldReader reader(text);
+    for (TAdifField field; reader.Next(field) && field.at <= at;)
+        if (field.at == at)
+            return Trimmed(field.value);
+    return {};
 }
 
 bool NamesIota(std::string_view credits) noexcept
