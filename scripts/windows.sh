@@ -28,10 +28,10 @@ if [ ! -d "$WINEPREFIX" ]; then
   wineboot --init
   wineserver --wait
 fi
-# Now and then a test program under wine hung at a random test, right after another wine
-# program had ended: the wine server stays up for the whole run rather than ending and
-# starting again between the programs, and a test that fails once is run once more.
-wineserver --persistent
+# Now and then the GUI tests under wine hung at a random test, right after another wine
+# program had ended, and never here when run alone: a test that fails (or times out) is
+# run once more. (A wine server kept up for the whole run is no cure: the services it
+# keeps hold the tests' output open, and ctest waits for them.)
 ctest --preset windows --repeat until-pass:2
 wineserver --kill || true
 
