@@ -5,6 +5,7 @@
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/ClaimsRoundTrip.h"
+#include "tests/support/EngineFigures.h"
 #include "tests/support/NaiveScan.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ReportFigures.h"
@@ -107,8 +108,10 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
     }
 }
 
-// The chaser's figures, as `quorel --report` gives them, against the model; and the
-// groups it calls confirmed are the statistic's count on every continent.
+// The chaser's figures, as `quorel --report` gives them, against the model; what each
+// group has on HF and VHF/UHF and the years it first had each status, as the engine
+// holds them; and the groups it calls confirmed are the statistic's count on every
+// continent.
 TEST_F(Corpus, EveryReportAgreesWithTheModelForAnySwitches)
 {
     for (const auto& entry : std::filesystem::directory_iterator(kSamples)) {
@@ -133,6 +136,7 @@ TEST_F(Corpus, EveryReportAgreesWithTheModelForAnySwitches)
             ScanAdifFile(entry.path().string(), filter, tally, host, &host, &groups);
             for (const TContinent c : AllContinents)
                 EXPECT_EQ(groups.Counts(c).confirmed, tally.Count(c)) << ContinentName(c);
+            EXPECT_EQ(test::FiguresOf(groups).progress, expected.progress);
         }
     }
 }
