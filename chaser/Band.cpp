@@ -43,12 +43,27 @@ constexpr std::uint64_t BandKey(std::string_view name) noexcept
     return packed | std::uint64_t(name.size()) << 56;
 }
 
-constexpr auto kBandKeys = [] {
-    std::array<std::pair<std::uint64_t, std::size_t>, kBands.size()> keys{};
-    for (std::size_t i = 0; i < kBands.size(); ++i)
-        keys[i] = {BandKey(kBands[i].name), i};
-    std::sort(keys.begin(), keys.end());
-    return keys;
+// The bands by key in an open hash of 64 places: a lookup is one multiplication and a
+// place or two, rather than a search.
+constexpr std::size_t kBandSlots = 64;
+constexpr std::size_t SlotOf(std::uint64_t key) noexcept
+{
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 58);
+}
+struct TBandSlot {
+    std::uint64_t key = 0;
+    std::size_t order = 0;  // plus 1; 0 for an empty place
+};
+constexpr auto kBandTable = [] {
+    std::array<TBandSlot, kBandSlots> table{};
+    for (std::size_t i = 0; i < kBands.size(); ++i) {
+        const std::uint64_t key = BandKey(kBands[i].name);
+        std::size_t slot = SlotOf(key);
+        while (table[slot].order != 0)
+            slot = (slot + 1) % kBandSlots;
+        table[slot] = {key, i + 1};
+    }
+    return table;
 }();
 
 // The first band of VHF/UHF in kBands.
@@ -93,6 +108,21 @@ std::optional<TBandCategory> CategoryOfBand(std::string_view band) noexcept
 
 std::optional<TBandCategory> CategoryOfFrequency(std::string_view megahertz) noexcept
 {
+    // A scan asks this of most records: a plain number ("14.074", "7,1") is told by its
+    // digits alone; others (an exponent, "inf") are read as a number.
+    std::size_t i = 0;
+    while (i < megahertz.size() && megahertz[i] == ' ')
+        ++i;
+    std::size_t whole = 0, digits = 0;
+    for (; i < megahertz.size() && AsciiDigit(megahertz[i]); ++i, ++digits)
+        whole = std::min<std::size_t>(10 * whole + static_cast<std::size_t>(megahertz[i] - '0'), 1000);
+    bool fraction = false;
+    if (i < megahertz.size() && (megahertz[i] == '.' || megahertz[i] == ','))
+        for (++i; i < megahertz.size() && AsciiDigit(megahertz[i]); ++i, ++digits)
+            fraction = fraction || megahertz[i] != '0';
+    if (digits > 0 && (i == megahertz.size() || AsciiUpper(megahertz[i]) != 'E'))
+        return whole == 0 && !fraction ? std::nullopt
+                                       : std::optional(whole < 30 ? TBandCategory::Hf : TBandCategory::VhfUhf);
     const auto frequency = Megahertz(megahertz);
     if (!frequency || !std::isfinite(*frequency) || !(*frequency > 0))
         return std::nullopt;
@@ -103,8 +133,11 @@ std::size_t BandOrder(std::string_view band) noexcept
 {
     if (band.size() > 7)
         return kBands.size();
-    const auto found = std::lower_bound(kBandKeys.begin(), kBandKeys.end(), std::pair(BandKey(band), std::size_t(0)));
-    return found != kBandKeys.end() && found->first == BandKey(band) ? found->second : kBands.size();
+    const std::uint64_t key = BandKey(band);
+    for (std::size_t slot = SlotOf(key); kBandTable[slot].order != 0; slot = (slot + 1) % kBandSlots)
+        if (kBandTable[slot].key == key)
+            return kBandTable[slot].order - 1;
+    return kBands.size();
 }
 
 }  // namespace quorel

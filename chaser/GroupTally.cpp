@@ -183,12 +183,22 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         }
         return *category;
     };
-    const auto lacks = [&](TBandMark mark) {
-        const auto both = BandMarkBit(mark, TBandCategory::Hf) | BandMarkBit(mark, TBandCategory::VhfUhf);
-        return (group.bandMarks & both) != both;
+    // The categories the record may be on, from its BAND and FREQ tags as they stand: the
+    // fields before a tag are read only where one of those would give the group a mark.
+    std::optional<unsigned> possible;
+    const auto mayBeOn = [&](TBandCategory c) {
+        if (!possible) {
+            const TRecordGlance& tags = glanceAt();
+            possible = tags.bandTags > 1 || tags.freqTags > 1 ? 3u : 0u;
+            for (const auto tagged : {CategoryOfBand(tags.BandAsTagged()), CategoryOfFrequency(tags.FreqAsTagged())})
+                if (tagged)
+                    *possible |= 1u << static_cast<unsigned>(*tagged);
+        }
+        return (*possible >> static_cast<unsigned>(c) & 1) != 0;
     };
     const auto mark = [&](TBandMark kind) {
-        if (lacks(kind) && categoryAt())
+        const auto gives = [&](TBandCategory c) { return (group.bandMarks & BandMarkBit(kind, c)) == 0 && mayBeOn(c); };
+        if ((gives(TBandCategory::Hf) || gives(TBandCategory::VhfUhf)) && categoryAt())
             group.bandMarks |= BandMarkBit(kind, *categoryAt());
     };
     Earliest(group.workedYear, year(group.workedYear));
@@ -196,7 +206,8 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // A credit or a submission is read where it may give the group a status, a category's
     // mark or, for a credit, an earlier year.
     const auto names = [&](std::size_t tags, bool gains, TBandMark kind, std::string_view TRecordFields::*field) {
-        return tags > 0 && (gains || lacks(kind)) && NamesIota(readFields().*field);
+        const auto both = BandMarkBit(kind, TBandCategory::Hf) | BandMarkBit(kind, TBandCategory::VhfUhf);
+        return tags > 0 && (gains || (group.bandMarks & both) != both) && NamesIota(readFields().*field);
     };
     if (names(glanceAt().creditTags, !group.credited || mayBeEarlier(group.creditedYear), TBandMark::Credited,
               &TRecordFields::creditGranted)) {

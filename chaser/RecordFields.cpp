@@ -159,6 +159,22 @@ std::string_view TRecordGlance::FieldValue(std::size_t tags, std::size_t at) con
     return {};
 }
 
+// Both names are four letters: "<BAND:" and "<FREQ:" are six bytes.
+std::string_view TRecordGlance::ValueAfter(std::size_t tags, std::size_t at) const noexcept
+{
+    if (tags != 1)
+        return {};
+    // Nearly every log writes a length of one digit: the value follows at once.
+    const std::size_t value = at + 8;
+    if (value <= text.size() && text[value - 1] == '>' && AsciiDigit(text[value - 2])) {
+        const std::size_t length = static_cast<std::size_t>(text[value - 2] - '0');
+        return Trimmed(text.substr(value, std::min(length, text.size() - value)));
+    }
+    TAdifFieldReader reader(text.substr(at));
+    TAdifField field;
+    return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();
+}
+
 bool NamesIota(std::string_view credits) noexcept
 {
     for (std::size_t start = 0; start <= credits.size();) {

@@ -49,9 +49,14 @@ struct TRecordGlance {
     std::string_view Freq() const noexcept { return FieldValue(freqTags, freqAt); }
     // The same of QSO_DATE: surer than QsoDate, and slower.
     std::string_view QsoDateField() const noexcept { return FieldValue(qsoDateTags, qsoDateAt); }
+    // The values after the one BAND and FREQ tags, without blanks around them, read
+    // without the fields before: what the fields hold, unless a tag stands in a value.
+    std::string_view BandAsTagged() const noexcept { return ValueAfter(bandTags, bandAt); }
+    std::string_view FreqAsTagged() const noexcept { return ValueAfter(freqTags, freqAt); }
 
 private:
     std::string_view FieldValue(std::size_t tags, std::size_t at) const noexcept;
+    std::string_view ValueAfter(std::size_t tags, std::size_t at) const noexcept;
 };
 
 // `text` must be followed by TByteBlock::Size readable bytes.

@@ -124,6 +124,34 @@ TEST(AwardLadder, CountsEachCategoryOfBandsApart)
     EXPECT_EQ(groups->Counts(TContinent::OC, TBands::VhfUhf).submitted, 1u);
 }
 
+// FREQ is a number in MHz; a plain one is told by its digits, others read as a number.
+TEST(AwardLadder, TellsTheCategoryOfABandOrAFrequency)
+{
+    const std::optional<TBandCategory> hf = TBandCategory::Hf, vhf = TBandCategory::VhfUhf, none;
+    for (const auto& [text, category] :
+         std::vector<std::pair<std::string, std::optional<TBandCategory>>>{{"14.074", hf},
+                                                                           {"7,1", hf},
+                                                                           {"  144.3", vhf},
+                                                                           {"30", vhf},
+                                                                           {"29.9999", hf},
+                                                                           {".5", hf},
+                                                                           {"0.0", none},
+                                                                           {"0", none},
+                                                                           {"1e2", vhf},
+                                                                           {"2.9E1", hf},
+                                                                           {"inf", none},
+                                                                           {"-14", none},
+                                                                           {"abc", none},
+                                                                           {"", none},
+                                                                           {"14.074.5", hf},
+                                                                           {"50 MHz", vhf},
+                                                                           {"00000000000000000000000000000007", hf}})
+        EXPECT_EQ(CategoryOfFrequency(text), category) << text;
+    EXPECT_EQ(CategoryOfBand("70CM"), vhf);
+    EXPECT_EQ(CategoryOfBand("10m"), hf);
+    EXPECT_EQ(CategoryOfBand("11m"), none);
+}
+
 // Each group counts from the year of its earliest QSO of a status, whatever the log's
 // order; a year without a new group repeats the last; undated groups stand apart.
 TEST(AwardLadder, CountsGroupsByTheYearTheyFirstHadEachStatus)
