@@ -66,6 +66,14 @@ constexpr TOption QtOption(std::string_view name, TValue value)
     return option;
 }
 
+// An option that only switches a part of the report on.
+template <bool TReportRequest::*flag>
+std::string SetFlag(TCommandLine& line, std::string_view)
+{
+    line.report.*flag = true;
+    return std::string();
+}
+
 const TOption kOptions[] = {
     {"LOG",
      {},
@@ -94,26 +102,14 @@ const TOption kOptions[] = {
                     ? std::string()
                     : "--kinds takes paper, lotw and eqsl, comma-separated, not '" + std::string(kinds) + "'";
      }},
-    {"--csv",
-     {},
-     TScope::Report,
-     TValue::None,
-     {},
-     "the groups as CSV",
-     [](TCommandLine& line, std::string_view) {
-         line.report.csv = true;
-         return std::string();
-     }},
+    {"--csv", {}, TScope::Report, TValue::None, {}, "the groups as CSV", SetFlag<&TReportRequest::csv>},
     {"--check",
      {},
      TScope::Report,
      TValue::None,
      {},
      "the IOTA fields to check alone (as CSV with --csv)",
-     [](TCommandLine& line, std::string_view) {
-         line.report.checkList = true;
-         return std::string();
-     }},
+     SetFlag<&TReportRequest::checkList>},
     {"--directory",
      {},
      TScope::Report,
@@ -132,10 +128,7 @@ const TOption kOptions[] = {
      {},
      "the QSOs to submit for the award, one for each group\nconfirmed and neither submitted nor credited: an ADIF\n"
      "file of their records as the log holds them (their groups\nas CSV with --csv)",
-     [](TCommandLine& line, std::string_view) {
-         line.report.claims = true;
-         return std::string();
-     }},
+     SetFlag<&TReportRequest::claims>},
     {"--mark-submitted",
      {},
      TScope::Report,
@@ -143,10 +136,7 @@ const TOption kOptions[] = {
      {},
      "with --claims: add IOTA to each record's CREDIT_SUBMITTED,\nso that the log they are imported into shows their\n"
      "groups as submitted",
-     [](TCommandLine& line, std::string_view) {
-         line.report.markSubmitted = true;
-         return std::string();
-     }},
+     SetFlag<&TReportRequest::markSubmitted>},
     {"--progress",
      {},
      TScope::Report,
@@ -154,10 +144,7 @@ const TOption kOptions[] = {
      {},
      "the award's ladder: each rung and the groups still missing\nfor it, counted from those credited, credited or\n"
      "submitted, and claimable, on all bands, HF and VHF/UHF;\nthen the groups worked, confirmed and credited by year",
-     [](TCommandLine& line, std::string_view) {
-         line.report.progress = true;
-         return std::string();
-     }},
+     SetFlag<&TReportRequest::progress>},
     {"--help",
      "-h",
      TScope::Any,

@@ -58,7 +58,7 @@ void CheckRecord(const TScannedRecord& record, const TRecordFields& fields, cons
 {
     // Its fields past the part held were not read: the claim may lack its call or date,
     // and a malformed IOTA field there goes unseen.
-    if (record.cut)
+    if (record.Cut())
         keep(EntryOf(record, fields, {}, TIotaProblem::RecordTooLong, record.continent.has_value(),
                      record.text.find('<')));
     TAdifFieldReader reader(record.text);

@@ -134,7 +134,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     const auto place = record.continent ? ReferencePlace(record.reference, *record.continent) : std::nullopt;
     // One IOTA tag, a well-formed reference after it, and the whole record read: nothing
     // to check.
-    if (record.cut || record.iotaTags != 1 || !place)
+    if (record.Cut() || record.iotaTags != 1 || !place)
         CheckRecord(record, readFields(), nullptr, [this](const TCheckEntry& entry) { Keep(entry); });
     if (!record.continent)
         return;
@@ -174,12 +174,10 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     std::optional<std::optional<TBandCategory>> category;
     const auto categoryAt = [&]() {
         // BAND where it names a band, else FREQ, read only then.
-        if (!category && glanceAt().bandTags <= 1 && glanceAt().freqTags <= 1) {
-            const auto ofBand = CategoryOfBand(glanceAt().Band());
-            category = ofBand ? ofBand : CategoryOfFrequency(glanceAt().Freq());
-        } else if (!category) {
-            const auto ofBand = CategoryOfBand(readFields().band);
-            category = ofBand ? ofBand : CategoryOfFrequency(readFields().freq);
+        if (!category) {
+            const bool oneTagEach = glanceAt().bandTags <= 1 && glanceAt().freqTags <= 1;
+            const auto ofBand = CategoryOfBand(oneTagEach ? glanceAt().Band() : readFields().band);
+            category = ofBand ? ofBand : CategoryOfFrequency(oneTagEach ? glanceAt().Freq() : readFields().freq);
         }
         return *category;
     };

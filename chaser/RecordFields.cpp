@@ -131,22 +131,6 @@ std::string_view TRecordGlance::QsoDate() const noexcept
     return reader.Next(field) && field.at == 0 ? field.value : std::string_view();
 }
 
-std::string_view TRecordGlance::Dxcc() const noexcept
-{
-    if (dxccTags == 0)
-        return {};
-    // Nearly every log writes it as <DXCC:3>, a length of one digit: its value follows.
-    const std::size_t value = dxccAt + 8;
-    if (value <= text.size() && text[value - 1] == '>' && AsciiDigit(text[value - 2])) {
-        const std::size_t length = static_cast<std::size_t>(text[value - 2] - '0');
-        if (value + length <= text.size())
-            return Trimmed(text.substr(value, length));
-    }
-    TAdifFieldReader reader(text.substr(dxccAt));
-    TAdifField field;
-    return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();
-}
-
 // The fields before the tag are read by their lengths: a tag within a value is none.
 std::string_view TRecordGlance::FieldValue(std::size_t tags, std::size_t at) const noexcept
 {
@@ -159,10 +143,10 @@ std::string_view TRecordGlance::FieldValue(std::size_t tags, std::size_t at) con
     return {};
 }
 
-// Both names are four letters: "<BAND:" and "<FREQ:" are six bytes.
+// The names read so are of four letters: "<DXCC:", "<BAND:", "<FREQ:" are six bytes.
 std::string_view TRecordGlance::ValueAfter(std::size_t tags, std::size_t at) const noexcept
 {
-    if (tags != 1)
+    if (tags == 0)
         return {};
     // Nearly every log writes a length of one digit: the value follows at once.
     const std::size_t value = at + 8;

@@ -41,15 +41,15 @@ struct TRecordGlance {
 
     // The value after the first QSO_DATE tag, read only when asked for.
     std::string_view QsoDate() const noexcept;
-    // The value of the first DXCC tag, without blanks around it.
-    std::string_view Dxcc() const noexcept;
+    // The value after the first DXCC tag, without blanks around it.
+    std::string_view Dxcc() const noexcept { return ValueAfter(dxccTags, dxccAt); }
     // The values of BAND and FREQ where one tag of each stands at most, without blanks
     // around them: empty where the tag stands in another field's value.
     std::string_view Band() const noexcept { return FieldValue(bandTags, bandAt); }
     std::string_view Freq() const noexcept { return FieldValue(freqTags, freqAt); }
     // The same of QSO_DATE: surer than QsoDate, and slower.
     std::string_view QsoDateField() const noexcept { return FieldValue(qsoDateTags, qsoDateAt); }
-    // The values after the one BAND and FREQ tags, without blanks around them, read
+    // The values after the first BAND and FREQ tags, without blanks around them, read
     // without the fields before: what the fields hold, unless a tag stands in a value.
     std::string_view BandAsTagged() const noexcept { return ValueAfter(bandTags, bandAt); }
     std::string_view FreqAsTagged() const noexcept { return ValueAfter(freqTags, freqAt); }

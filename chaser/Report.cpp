@@ -155,8 +155,8 @@ void WriteProgress(TTextSink& out, const TGroupTally& groups, std::string_view l
     WriteLine(out, "Groups by the end of each year, each from the date of the QSO that first gave it the status:", eol);
     WriteColumns(
         out, YearColumns(), years.years.size(), [&](std::size_t r) -> const TYearRow& { return years.years[r]; }, eol);
-    if (const TYearRow& undated = years.undated; undated.worked + undated.confirmed + undated.credited > 0)
-        WriteLine(out, UndatedText(undated), eol);
+    if (years.HasUndated())
+        WriteLine(out, UndatedText(years.undated), eol);
 }
 
 void WriteProgressCsv(TTextSink& out, const TGroupTally& groups)
@@ -178,8 +178,8 @@ void WriteProgressCsv(TTextSink& out, const TGroupTally& groups)
     WriteCsvRow(out, Headers(YearColumns(), TCellForm::Csv));
     for (const TYearRow& row : years.years)
         WriteCsvRow(out, Cells(YearColumns(), row, TCellForm::Csv));
-    if (const TYearRow& undated = years.undated; undated.worked + undated.confirmed + undated.credited > 0) {
-        TRow row = Cells(YearColumns(), undated, TCellForm::Csv);
+    if (years.HasUndated()) {
+        TRow row = Cells(YearColumns(), years.undated, TCellForm::Csv);
         row.front() = "undated";
         WriteCsvRow(out, row);
     }

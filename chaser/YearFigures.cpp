@@ -8,26 +8,17 @@ namespace quorel {
 
 namespace {
 
+template <std::size_t TYearRow::*count>
+std::string CountCell(const TYearRow& row, TCellForm)
+{
+    return std::to_string(row.*count);
+}
+
 constexpr TColumn<TYearRow> kYearColumns[] = {
     {"Year", {}, "year", "2026", false, [](const TYearRow& row, TCellForm) { return std::to_string(row.year); }},
-    {"Worked",
-     {},
-     "worked",
-     "Confirmed",
-     true,
-     [](const TYearRow& row, TCellForm) { return std::to_string(row.worked); }},
-    {"Confirmed",
-     {},
-     "confirmed",
-     "Confirmed",
-     true,
-     [](const TYearRow& row, TCellForm) { return std::to_string(row.confirmed); }},
-    {"Credited",
-     {},
-     "credited",
-     "Confirmed",
-     true,
-     [](const TYearRow& row, TCellForm) { return std::to_string(row.credited); }},
+    {"Worked", {}, "worked", "Confirmed", true, CountCell<&TYearRow::worked>},
+    {"Confirmed", {}, "confirmed", "Confirmed", true, CountCell<&TYearRow::confirmed>},
+    {"Credited", {}, "credited", "Confirmed", true, CountCell<&TYearRow::credited>},
 };
 
 }  // namespace

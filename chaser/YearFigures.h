@@ -20,6 +20,8 @@ struct TYearFigures {
     std::vector<TYearRow> years;  // every year from the first to the last, cumulative
     // The groups whose QSOs of a status have no date: in no year, in the totals only.
     TYearRow undated;
+
+    bool HasUndated() const noexcept { return undated.worked + undated.confirmed + undated.credited > 0; }
 };
 
 TYearFigures YearFigures(const TGroupTally& groups);

@@ -377,9 +377,8 @@ void TGroupsForm::FillProgress()
         LogText(LadderSummary(Bands(), counts)) +
         QStringLiteral(".\nAwards as the programme's rules stood on %1: check its own.").arg(LogText(kAwardRulesDate)));
     TYearFigures years = YearFigures(groups_);
-    const TYearRow& undated = years.undated;
-    UndatedLabel->setText(LogText(UndatedText(undated)));
-    UndatedLabel->setVisible(undated.worked + undated.confirmed + undated.credited > 0);
+    UndatedLabel->setText(LogText(UndatedText(years.undated)));
+    UndatedLabel->setVisible(years.HasUndated());
     YearChart->Show(years.years);
     yearModel_->Show(std::move(years.years));
 }

@@ -130,8 +130,8 @@ void TRecordScanner::ExamineRecord(std::string_view text, std::uint64_t size)
     if (confirmedBy != 0 && continent && tally_)
         tally_->AddReference(*continent, reference);
     if (sink_ && iotaTags_ > 0)
-        sink_->RecordScanned({text, size > text.size(), reader_->HeldOffset(), size, recordLine_, reference, continent,
-                              referenceTagAt_, iotaTags_, confirmedBy, lotwReport_});
+        sink_->RecordScanned({text, reader_->HeldOffset(), size, recordLine_, reference, continent, referenceTagAt_,
+                              iotaTags_, confirmedBy, lotwReport_});
     paperFound_ = lotwFound_ = eqslFound_ = iotaFound_ = false;
     referenceSize_ = referenceWanted_ = referenceFrom_ = iotaTags_ = 0;
 }

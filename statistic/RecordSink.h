@@ -20,7 +20,6 @@ struct TScannedRecord {
     // file: its first TTextReader::HoldLimit bytes when it is longer. Followed by
     // TTextReader::Padding readable bytes.
     std::string_view text;
-    bool cut = false;  // the record is longer than `text`
     // Where `text` starts in the file, counted in bytes from its first, and the record's
     // whole length there: enough to read it again whole, past HoldLimit too.
     std::uint64_t offset = 0;
@@ -41,6 +40,9 @@ struct TScannedRecord {
     unsigned confirmedBy = 0;
     // The file is LoTW's own report, whose QSL_RCVD and QSLRDATE are LoTW's.
     bool lotwReport = false;
+
+    // The record is longer than `text`.
+    bool Cut() const noexcept { return size > text.size(); }
 };
 
 // Told of each record with an IOTA field during a scan.
