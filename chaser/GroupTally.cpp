@@ -1,5 +1,6 @@
 #include "chaser/GroupTally.h"
 
+#include "chaser/Lazy.h"
 #include "chaser/ReferencePlace.h"
 #include "platform/Ascii.h"
 #include "statistic/SortedReferences.h"
@@ -35,9 +36,11 @@ std::array<char, 6> FullTime(std::string_view time) noexcept
 }
 
 // Whether a record that confirms by `kinds` surely makes no better claim than the group's,
-// from a glance: a worse kind, or the same kind and a later date (a record whose only
-// QSO_DATE tag stands in another value has no date, and comes later still).
-bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TGroup& group) noexcept
+// from a glance and the date after its QSO_DATE tag: a worse kind, or the same kind and a
+// later date (a record whose only QSO_DATE tag stands in another value has no date, and
+// comes later still).
+bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, std::uint32_t glancedDate,
+                     const TGroup& group) noexcept
 {
     const int rank = ClaimRank(kinds);
     if (rank != group.claimRank)
@@ -46,8 +49,7 @@ bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, const TGroup& 
         return false;  // no date, or not one to compare as a number: compare the whole QSO
     if (glance.qsoDateTags == 0)
         return true;
-    const std::uint32_t date = DateNumber(glance.QsoDate());
-    return glance.qsoDateTags == 1 && date != 0 && date > group.claimDate;
+    return glance.qsoDateTags == 1 && glancedDate != 0 && glancedDate > group.claimDate;
 }
 
 // The year of an ADIF date, 0 for anything that is not one.
@@ -125,11 +127,9 @@ void TGroupTally::Clear()
 // their fields read.
 void TGroupTally::RecordScanned(const TScannedRecord& record)
 {
-    std::optional<TRecordFields> fields;
+    TLazy<TRecordFields> fields;
     const auto readFields = [&]() -> const TRecordFields& {
-        if (!fields)
-            fields = ReadRecordFields(record.text);
-        return *fields;
+        return fields.Get([&] { return ReadRecordFields(record.text); });
     };
     const auto place = record.continent ? ReferencePlace(record.reference, *record.continent) : std::nullopt;
     // One IOTA tag, a well-formed reference after it, and the whole record read: nothing
@@ -141,17 +141,13 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     std::uint32_t& entry = EntryOf(record.reference, place);
     TGroup& group = entry == 0 ? Add(record.reference, entry) : At(entry - 1);
     ++group.qsos;
-    std::optional<TRecordGlance> glance;
-    const auto glanceAt = [&]() -> const TRecordGlance& {
-        if (!glance)
-            glance = GlanceAt(record.text);
-        return *glance;
-    };
+    TLazy<TRecordGlance> glance;
+    const auto glanceAt = [&]() -> const TRecordGlance& { return glance.Get([&] { return GlanceAt(record.text); }); };
     if (group.directoryCheck != TDirectoryCheck::Nothing) {
         // The record's entity is read only where the directory gives the group's.
         std::string_view dxcc;
         if (group.directoryCheck == TDirectoryCheck::Entity)
-            dxcc = fields || glanceAt().dxccTags > 1 ? readFields().dxcc : glanceAt().Dxcc();
+            dxcc = fields.Made() || glanceAt().dxccTags > 1 ? readFields().dxcc : glanceAt().Dxcc();
         // Past the check list's limit an entry is only counted: none is made.
         if (const auto problem = DirectoryProblem(group, *place, dxcc); problem && checkList_.size() == CheckListLimit)
             ++checkListLeftOut_;
@@ -162,14 +158,15 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // own (a glance's date is checked against the record's fields, as one may stand in
     // another value), a band where the group lacks a category's mark.
     const bool oneDate = glanceAt().qsoDateTags <= 1;
-    const std::uint16_t glancedYear = YearOf(oneDate ? glanceAt().QsoDate() : readFields().qsoDate);
+    const std::uint32_t glancedDate = DateNumber(oneDate ? glanceAt().QsoDate() : readFields().qsoDate);
+    const auto glancedYear = static_cast<std::uint16_t>(glancedDate / 10000);
     const auto mayBeEarlier = [&](std::uint16_t held) {
         return glancedYear == 0 ? glanceAt().qsoDateTags > 0 : held == 0 || glancedYear < held;
     };
     const auto year = [&](std::uint16_t held) {
         if (!mayBeEarlier(held))
             return std::uint16_t(0);
-        return YearOf(oneDate && !fields ? glanceAt().QsoDateField() : readFields().qsoDate);
+        return YearOf(oneDate && !fields.Made() ? glanceAt().QsoDateField() : readFields().qsoDate);
     };
     std::optional<std::optional<TBandCategory>> category;
     const auto categoryAt = [&]() {
@@ -181,22 +178,17 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
         }
         return *category;
     };
-    // The categories the record may be on, from its BAND and FREQ tags as they stand: the
-    // fields before a tag are read only where one of those would give the group a mark.
-    std::optional<unsigned> possible;
-    const auto mayBeOn = [&](TBandCategory c) {
-        if (!possible) {
-            const TRecordGlance& tags = glanceAt();
-            possible = tags.bandTags > 1 || tags.freqTags > 1 ? 3u : 0u;
-            for (const auto tagged : {CategoryOfBand(tags.BandAsTagged()), CategoryOfFrequency(tags.FreqAsTagged())})
-                if (tagged)
-                    *possible |= 1u << static_cast<unsigned>(*tagged);
-        }
-        return (*possible >> static_cast<unsigned>(c) & 1) != 0;
-    };
+    // A band is read where the group lacks a mark of `kind` on a category the record's
+    // BAND and FREQ tags, as they stand, may give: the fields before the tags are read
+    // only then.
+    std::optional<unsigned> tagged;
     const auto mark = [&](TBandMark kind) {
-        const auto gives = [&](TBandCategory c) { return (group.bandMarks & BandMarkBit(kind, c)) == 0 && mayBeOn(c); };
-        if ((gives(TBandCategory::Hf) || gives(TBandCategory::VhfUhf)) && categoryAt())
+        const unsigned lacking = ~group.bandMarks & BandMarkBits(kind, kAllCategories);
+        if (lacking == 0)
+            return;
+        if (!tagged)
+            tagged = glanceAt().TaggedCategories();
+        if ((lacking & BandMarkBits(kind, *tagged)) != 0 && categoryAt())
             group.bandMarks |= BandMarkBit(kind, *categoryAt());
     };
     Earliest(group.workedYear, year(group.workedYear));
@@ -204,7 +196,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // A credit or a submission is read where it may give the group a status, a category's
     // mark or, for a credit, an earlier year.
     const auto names = [&](std::size_t tags, bool gains, TBandMark kind, std::string_view TRecordFields::*field) {
-        const auto both = BandMarkBit(kind, TBandCategory::Hf) | BandMarkBit(kind, TBandCategory::VhfUhf);
+        const auto both = BandMarkBits(kind, kAllCategories);
         return tags > 0 && (gains || (group.bandMarks & both) != both) && NamesIota(readFields().*field);
     };
     if (names(glanceAt().creditTags, !group.credited || mayBeEarlier(group.creditedYear), TBandMark::Credited,
@@ -224,7 +216,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // A record that confirms the group first, or by a better kind, is its claim whatever
     // its date; others are glanced at first.
     const bool claims = !group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank;
-    if (!claims && CannotBeatClaim(record.confirmedBy, glanceAt(), group))
+    if (!claims && CannotBeatClaim(record.confirmedBy, glanceAt(), glancedDate, group))
         return;
     const TQso qso = QsoOf(record, readFields());
     TQso& claim = ClaimOf(group);

@@ -46,9 +46,14 @@ constexpr std::string_view BandsCsvName(TBands bands) noexcept
 // What QSOs on one category's bands gave a group, as bits of TGroup::bandMarks.
 enum class TBandMark : std::uint8_t { Worked, Confirmed, Credited, Submitted };
 
+// The bits of one kind of mark for a set of categories (CategoryBit).
+constexpr std::uint8_t BandMarkBits(TBandMark mark, unsigned categories) noexcept
+{
+    return static_cast<std::uint8_t>(categories << 2 * static_cast<unsigned>(mark));
+}
 constexpr std::uint8_t BandMarkBit(TBandMark mark, TBandCategory category) noexcept
 {
-    return static_cast<std::uint8_t>(1u << (2 * static_cast<unsigned>(mark) + static_cast<unsigned>(category)));
+    return BandMarkBits(mark, CategoryBit(category));
 }
 
 // What a group has on some bands.

@@ -3,6 +3,9 @@
 #include "chaser/Band.h"
 #include "platform/Ascii.h"
 
+#include <bit>
+#include <cstring>
+
 namespace quorel {
 
 std::int64_t LineAt(const TScannedRecord& record, std::size_t at) noexcept
@@ -42,17 +45,30 @@ TQso QsoOf(const TScannedRecord& record, const TRecordFields& fields)
     return qso;
 }
 
+// Every record's date is read: its eight digits as one word, tested and combined a few
+// at a time rather than one by one.
 std::uint32_t DateNumber(std::string_view date) noexcept
 {
     if (date.size() != 8)
         return 0;
-    std::uint32_t number = 0;
-    for (const char digit : date) {
-        if (!AsciiDigit(digit))
-            return 0;
-        number = 10 * number + static_cast<std::uint32_t>(digit - '0');
+    std::uint64_t word;  // the first digit in the lowest byte
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, date.data(), sizeof word);
+    } else {
+        word = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            word |= std::uint64_t(static_cast<unsigned char>(date[i])) << 8 * i;
     }
-    return number;
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0, kZeros = 0x3030303030303030;
+    // A digit is 0x30 to 0x39: its high half is 3, and still 3 with 6 added.
+    if ((word & kHigh) != kZeros || ((word + 0x0606060606060606) & kHigh) != kZeros)
+        return 0;
+    std::uint64_t digits = word - kZeros;
+    digits = digits * 10 + (digits >> 8);  // pairs of digits in bytes 0, 2, 4, 6
+    digits = ((digits & 0x000000FF000000FF) * (100 + (1000000ull << 32)) +
+              ((digits >> 16) & 0x000000FF000000FF) * (1 + (10000ull << 32))) >>
+             32;
+    return static_cast<std::uint32_t>(digits);
 }
 
 }  // namespace quorel

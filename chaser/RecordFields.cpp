@@ -4,8 +4,11 @@
 #include "platform/ByteBlock.h"
 #include "statistic/Mark.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace quorel {
 
@@ -49,8 +52,8 @@ std::string_view* Slot(TRecordFields& fields, std::string_view name) noexcept
 
 }  // namespace
 
-// Plain loops: most values have no blanks to pass, and a search's call costs more.
-std::string_view Trimmed(std::string_view text) noexcept
+// Plain loops: a search's call costs more than the few blanks there are to pass.
+std::string_view TrimmedBlanks(std::string_view text) noexcept
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t first = 0, last = text.size();
@@ -78,6 +81,58 @@ TRecordFields ReadRecordFields(std::string_view text)
     return fields;
 }
 
+namespace {
+
+// The tags a glance counts, told apart by the first four bytes of their names with bit
+// 0x20 set (the same for a name in any letter case): most tags of a record begin
+// otherwise, and are passed after one lookup, without a comparison of their own.
+enum class TGlancedTag : std::uint8_t { None, QsoDate, Credit, Dxcc, Band, Freq };
+
+constexpr std::uint32_t NamePrefix(std::string_view name) noexcept
+{
+    std::array<char, 4> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(name[i] | 0x20);
+    return std::bit_cast<std::uint32_t>(bytes);
+}
+
+constexpr std::size_t PrefixSlot(std::uint32_t prefix, std::uint32_t factor) noexcept
+{
+    return static_cast<std::uint32_t>(prefix * factor) >> 29;
+}
+
+struct TPrefixTable {
+    std::uint32_t factor = 0;
+    // An empty place holds 0, which no prefix equals: each of its bytes has bit 0x20.
+    std::array<std::uint32_t, 8> prefix{};
+    std::array<TGlancedTag, 8> tag{};
+};
+
+// A multiplier that puts each glanced tag's prefix in a place of its own.
+constexpr TPrefixTable kPrefixes = [] {
+    constexpr std::array<std::pair<std::string_view, TGlancedTag>, 5> tags{{
+        {"QSO_", TGlancedTag::QsoDate},
+        {"CRED", TGlancedTag::Credit},
+        {"DXCC", TGlancedTag::Dxcc},
+        {"BAND", TGlancedTag::Band},
+        {"FREQ", TGlancedTag::Freq},
+    }};
+    for (std::uint32_t factor = 0x9E3779B1u;; factor += 2) {
+        TPrefixTable table{factor, {}, {}};
+        bool apart = true;
+        for (const auto& [name, tag] : tags) {
+            const std::size_t slot = PrefixSlot(NamePrefix(name), factor);
+            apart = apart && table.tag[slot] == TGlancedTag::None;
+            table.prefix[slot] = NamePrefix(name);
+            table.tag[slot] = tag;
+        }
+        if (apart)
+            return table;
+    }
+}();
+
+}  // namespace
+
 TRecordGlance GlanceAt(std::string_view text) noexcept
 {
     constexpr TMark kQsoDate("<QSO_DATE:");
@@ -94,23 +149,29 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
         if (text.size() - block < TByteBlock::Size)
             tags &= (std::uint64_t(1) << (text.size() - block)) - 1;
         for (; tags != 0; tags &= tags - 1) {
-            const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(tags));
-            const char* const p = text.data() + at;
+            const char* const p = base + std::countr_zero(tags);
+            std::uint32_t prefix;
+            std::memcpy(&prefix, p + 1, sizeof prefix);
+            prefix |= 0x20202020u;
+            const std::size_t slot = PrefixSlot(prefix, kPrefixes.factor);
+            if (kPrefixes.prefix[slot] != prefix)
+                continue;
+            const auto at = static_cast<std::size_t>(p - text.data());
             const std::size_t left = text.size() - at;
             const auto count = [&](const TMark& mark, std::size_t& tags, std::size_t& first) {
                 if (mark.At(p, left) && tags++ == 0)
                     first = at;
             };
-            switch (AsciiUpper(p[1])) {
-            case 'C':
+            switch (kPrefixes.tag[slot]) {
+            case TGlancedTag::Credit:
                 glance.creditTags += kCreditGranted.At(p, left);
                 glance.submittedTags += kCreditSubmitted.At(p, left);
                 break;
-            case 'Q': count(kQsoDate, glance.qsoDateTags, glance.qsoDateAt); break;
-            case 'D': count(kDxcc, glance.dxccTags, glance.dxccAt); break;
-            case 'B': count(kBand, glance.bandTags, glance.bandAt); break;
-            case 'F': count(kFreq, glance.freqTags, glance.freqAt); break;
-            default: break;
+            case TGlancedTag::QsoDate: count(kQsoDate, glance.qsoDateTags, glance.qsoDateAt); break;
+            case TGlancedTag::Dxcc: count(kDxcc, glance.dxccTags, glance.dxccAt); break;
+            case TGlancedTag::Band: count(kBand, glance.bandTags, glance.bandAt); break;
+            case TGlancedTag::Freq: count(kFreq, glance.freqTags, glance.freqAt); break;
+            case TGlancedTag::None: break;
             }
         }
     }
@@ -122,9 +183,8 @@ std::string_view TRecordGlance::QsoDate() const noexcept
     if (qsoDateTags == 0)
         return {};
     // Nearly every log writes the date as <QSO_DATE:8>: its value follows at once.
-    constexpr std::string_view kPlain = ":8>";
     const std::size_t value = qsoDateAt + 12;
-    if (text.compare(qsoDateAt + 9, kPlain.size(), kPlain) == 0 && value + 8 <= text.size())
+    if (value + 8 <= text.size() && text[value - 3] == ':' && text[value - 2] == '8' && text[value - 1] == '>')
         return text.substr(value, 8);
     TAdifFieldReader reader(text.substr(qsoDateAt));
     TAdifField field;
@@ -143,20 +203,29 @@ std::string_view TRecordGlance::FieldValue(std::size_t tags, std::size_t at) con
     return {};
 }
 
-// The names read so are of four letters: "<DXCC:", "<BAND:", "<FREQ:" are six bytes.
-std::string_view TRecordGlance::ValueAfter(std::size_t tags, std::size_t at) const noexcept
+std::string_view TRecordGlance::ReadValueAfter(std::size_t tags, std::size_t at) const noexcept
 {
     if (tags == 0)
         return {};
-    // Nearly every log writes a length of one digit: the value follows at once.
-    const std::size_t value = at + 8;
-    if (value <= text.size() && text[value - 1] == '>' && AsciiDigit(text[value - 2])) {
-        const std::size_t length = static_cast<std::size_t>(text[value - 2] - '0');
-        return Trimmed(text.substr(value, std::min(length, text.size() - value)));
-    }
     TAdifFieldReader reader(text.substr(at));
     TAdifField field;
     return reader.Next(field) && field.at == 0 ? Trimmed(field.value) : std::string_view();
+}
+
+unsigned TRecordGlance::TaggedCategories() const noexcept
+{
+    if (bandTags > 1 || freqTags > 1)
+        return kAllCategories;
+    // Most records are told by the forms of their values alone; a record of no band may
+    // be taken for one of HF, and is then read whole.
+    if (SurelyHfOrNoBand(BandAsTagged()) && SurelyHfOrNoFrequency(FreqAsTagged()))
+        return CategoryBit(TBandCategory::Hf);
+    unsigned categories = 0;
+    if (const auto band = CategoryOfBand(BandAsTagged()))
+        categories |= CategoryBit(*band);
+    if (const auto frequency = CategoryOfFrequency(FreqAsTagged()))
+        categories |= CategoryBit(*frequency);
+    return categories;
 }
 
 bool NamesIota(std::string_view credits) noexcept

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "chaser/AdifFields.h"
+#include "chaser/Band.h"
+#include "platform/Ascii.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -19,8 +22,17 @@ struct TRecordFields {
 // ends): a blank value is a missing one.
 TRecordFields ReadRecordFields(std::string_view text);
 
-// `text` without the blanks around it.
-std::string_view Trimmed(std::string_view text) noexcept;
+// `text` without the blanks around it (spaces, tabs, line ends).
+std::string_view TrimmedBlanks(std::string_view text) noexcept;
+// The same, told at once for most values, which have no blanks around them: a blank is
+// below '!'. Inline, as the scan asks it of most records.
+inline std::string_view Trimmed(std::string_view text) noexcept
+{
+    const auto printable = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+    if (!text.empty() && printable(text.front()) && printable(text.back()))
+        return text;
+    return TrimmedBlanks(text);
+}
 
 // What a quick look at a record's text finds, without reading its fields by length: how
 // often the tags of QSO_DATE, CREDIT_GRANTED and CREDIT_SUBMITTED stand in it, in fields
@@ -53,10 +65,24 @@ struct TRecordGlance {
     // without the fields before: what the fields hold, unless a tag stands in a value.
     std::string_view BandAsTagged() const noexcept { return ValueAfter(bandTags, bandAt); }
     std::string_view FreqAsTagged() const noexcept { return ValueAfter(freqTags, freqAt); }
+    // The categories (CategoryBit) the record's band may be of, from its BAND and FREQ tags
+    // as they stand: where a tag stands in another field's value, the record's band is
+    // told by the other tag, or is none.
+    unsigned TaggedCategories() const noexcept;
 
 private:
     std::string_view FieldValue(std::size_t tags, std::size_t at) const noexcept;
-    std::string_view ValueAfter(std::size_t tags, std::size_t at) const noexcept;
+    // Inline, as the scan asks it of most records: nearly every log writes a length of
+    // one digit, and the value follows at once. Names of four letters: "<BAND:" is six bytes.
+    std::string_view ValueAfter(std::size_t tags, std::size_t at) const noexcept
+    {
+        const std::size_t value = at + 8;
+        if (tags == 0 || value > text.size() || text[value - 1] != '>' || !AsciiDigit(text[value - 2]))
+            return ReadValueAfter(tags, at);
+        const auto length = static_cast<std::size_t>(text[value - 2] - '0');
+        return Trimmed(text.substr(value, std::min(length, text.size() - value)));
+    }
+    std::string_view ReadValueAfter(std::size_t tags, std::size_t at) const noexcept;
 };
 
 // `text` must be followed by TByteBlock::Size readable bytes.

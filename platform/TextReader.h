@@ -79,7 +79,7 @@ public:
     {
         return base_ + static_cast<std::size_t>(to - buffer_.get()) - holdOffset_;
     }
-    std::uint64_t HeldSizeToEnd() const noexcept { return HeldSizeUpTo(buffer_.get() + pos_); }
+    std::uint64_t HeldSizeToEnd() const noexcept { return HeldSizeUpTo(HandedOutEnd()); }
     // The text held, up to `to` (a place in the part last handed out, or its end): whole,
     // or its first HoldLimit bytes when there was more. Like a line, it is followed by
     // Padding readable bytes. Valid until the next call of ReadLinePart or Eof. Empty
@@ -94,7 +94,9 @@ public:
         return text.substr(0, HoldLimit);
     }
     // The text held, up to what has been handed out so far.
-    std::string_view HeldToEnd() const noexcept { return HeldUpTo(buffer_.get() + pos_); }
+    std::string_view HeldToEnd() const noexcept { return HeldUpTo(HandedOutEnd()); }
+    // The end of what has been handed out so far, as a place for HeldUpTo.
+    const char* HandedOutEnd() const noexcept { return buffer_.get() + pos_; }
 
 private:
     static constexpr std::size_t kNoHold = static_cast<std::size_t>(-1);

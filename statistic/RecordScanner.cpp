@@ -68,11 +68,11 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
             TakeReference(line, at + kEndOfRecord.Size());
             const char* const next = p + kEndOfRecord.Size();
             if (sink_) {
-                ExamineRecord(reader_->HeldUpTo(next), reader_->HeldSizeUpTo(next));
+                ExamineRecord(next);
                 reader_->HoldFrom(next);
                 recordLine_ = line_;
             } else {
-                ExamineRecord({}, 0);
+                ExamineRecord(nullptr);
             }
         } else {
             eqslFound_ = eqslFound_ || kEqslReceived.At(p, left);
@@ -97,10 +97,7 @@ void TRecordScanner::ExamineTag(std::string_view line, std::size_t at)
 
 void TRecordScanner::EndOfFile()
 {
-    if (sink_)
-        ExamineRecord(reader_->HeldToEnd(), reader_->HeldSizeToEnd());
-    else
-        ExamineRecord({}, 0);
+    ExamineRecord(sink_ ? reader_->HandedOutEnd() : nullptr);
 }
 
 // Takes what the reference still wants from the current line, up to `until`.
@@ -112,7 +109,7 @@ void TRecordScanner::TakeReference(std::string_view line, std::size_t until)
     }
 }
 
-void TRecordScanner::ExamineRecord(std::string_view text, std::uint64_t size)
+void TRecordScanner::ExamineRecord(const char* end)
 {
     // Only a record with a reference needs the switches; reading them changes nothing.
     unsigned confirmedBy = 0;
@@ -129,9 +126,10 @@ void TRecordScanner::ExamineRecord(std::string_view text, std::uint64_t size)
         iotaFound_ && (confirmedBy != 0 || sink_) ? ContinentFromCode(reference.substr(0, 2)) : std::nullopt;
     if (confirmedBy != 0 && continent && tally_)
         tally_->AddReference(*continent, reference);
+    // Most records have no IOTA field: their text is not even looked up.
     if (sink_ && iotaTags_ > 0)
-        sink_->RecordScanned({text, reader_->HeldOffset(), size, recordLine_, reference, continent, referenceTagAt_,
-                              iotaTags_, confirmedBy, lotwReport_});
+        sink_->RecordScanned({reader_->HeldUpTo(end), reader_->HeldOffset(), reader_->HeldSizeUpTo(end), recordLine_,
+                              reference, continent, referenceTagAt_, iotaTags_, confirmedBy, lotwReport_});
     paperFound_ = lotwFound_ = eqslFound_ = iotaFound_ = false;
     referenceSize_ = referenceWanted_ = referenceFrom_ = iotaTags_ = 0;
 }

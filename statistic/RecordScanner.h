@@ -43,9 +43,9 @@ public:
 private:
     void ExamineTag(std::string_view line, std::size_t at);
     void TakeReference(std::string_view line, std::size_t until);
-    // `text` as the reader holds it, its first HoldLimit bytes; `size` the record's whole
-    // length in the file.
-    void ExamineRecord(std::string_view text, std::uint64_t size);
+    // `end` is where the record ends, a place for TTextReader::HeldUpTo; none when the
+    // records are not followed.
+    void ExamineRecord(const char* end);
 
     const TQslFilter& filter_;
     TIotaTally* tally_;

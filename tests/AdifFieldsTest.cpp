@@ -1,6 +1,7 @@
 #include "chaser/AdifFields.h"
 #include "chaser/Band.h"
 #include "chaser/IotaCheck.h"
+#include "chaser/Qso.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,38 @@ TEST(AdifFields, FrequenciesFallInTheirBands)
     };
     for (const auto& [megahertz, band] : cases)
         EXPECT_EQ(BandOfFrequency(megahertz), band) << megahertz;
+}
+
+// A date is its eight digits as a number; any other byte among them, or another length,
+// makes it none. Bytes next to the digits' codes test each digit's bounds.
+TEST(AdifFields, DatesAreReadAsNumbers)
+{
+    const std::pair<std::string, std::uint32_t> cases[] = {
+        {"20150301", 20150301},
+        {"00000000", 0},
+        {"99999999", 99999999},
+        {"19451231", 19451231},
+        {"2015030", 0},
+        {"201503011", 0},
+        {"", 0},
+        {"2015/301", 0},
+        {"2015:301", 0},
+        {"20150 01", 0},
+        {"2015-3-1", 0},
+        {"\xb0"
+         "0150301",
+         0},
+        {"2015030\xb9", 0},
+    };
+    for (const auto& [date, number] : cases)
+        EXPECT_EQ(DateNumber(date), number) << date;
+    // Every digit in every place.
+    for (int place = 0; place < 8; ++place)
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            std::string date = "10000000";
+            date[place] = digit;
+            EXPECT_EQ(DateNumber(date), std::stoul(date)) << date;
+        }
 }
 
 }  // namespace

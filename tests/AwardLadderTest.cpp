@@ -145,8 +145,19 @@ TEST(AwardLadder, TellsTheCategoryOfABandOrAFrequency)
                                                                            {"", none},
                                                                            {"14.074.5", hf},
                                                                            {"50 MHz", vhf},
-                                                                           {"00000000000000000000000000000007", hf}})
+                                                                           {"00000000000000000000000000000007", hf}}) {
         EXPECT_EQ(CategoryOfFrequency(text), category) << text;
+        // The quick answer of the scan never hides a VHF/UHF frequency.
+        EXPECT_TRUE(!SurelyHfOrNoFrequency(text) || category != vhf) << text;
+    }
+    for (const std::string_view usual : {"14.074", "7,1", "29.9999", " 3.5", "0", "28"})
+        EXPECT_TRUE(SurelyHfOrNoFrequency(usual)) << usual;
+    for (const std::string_view other : {"30", "144.3", "2.9E1", "", ".5", "14.074.5", "50 MHz", "-14"})
+        EXPECT_FALSE(SurelyHfOrNoFrequency(other)) << other;
+    EXPECT_TRUE(SurelyHfOrNoBand("160M"));
+    EXPECT_TRUE(SurelyHfOrNoBand("11m"));  // no band at all
+    EXPECT_FALSE(SurelyHfOrNoBand("2m"));
+    EXPECT_FALSE(SurelyHfOrNoBand("70cm"));
     EXPECT_EQ(CategoryOfBand("70CM"), vhf);
     EXPECT_EQ(CategoryOfBand("10m"), hf);
     EXPECT_EQ(CategoryOfBand("11m"), none);
