@@ -70,14 +70,9 @@ constexpr auto kBandTable = [] {
 constexpr std::size_t kFirstVhfUhf = 13;
 static_assert(kBands[kFirstVhfUhf - 1].highest < 30 && kBands[kFirstVhfUhf].lowest >= 30);
 
-// The form every HF band's name has, and no other band's.
-constexpr bool NamedLikeHfBand(std::string_view band) noexcept
-{
-    return band.size() >= 3 && (band.back() == 'm' || band.back() == 'M') &&
-           std::all_of(band.begin(), band.end() - 1, AsciiDigit);
-}
+// What SurelyHfOrNoBand tells of every band.
 static_assert(std::all_of(kBands.begin(), kBands.end(), [](const TBandRow& band) {
-    return NamedLikeHfBand(band.name) == (&band < &kBands[kFirstVhfUhf]);
+    return SurelyHfOrNoBand(band.name) == (&band < &kBands[kFirstVhfUhf]);
 }));
 
 std::optional<double> Megahertz(std::string_view text) noexcept
@@ -106,11 +101,6 @@ std::string_view BandOfFrequency(std::string_view megahertz) noexcept
         if (*frequency >= band.lowest && *frequency <= band.highest)
             return band.name;
     return {};
-}
-
-bool SurelyHfOrNoBand(std::string_view band) noexcept
-{
-    return NamedLikeHfBand(band);
 }
 
 bool SurelyHfOrNoFrequency(std::string_view megahertz) noexcept
@@ -145,23 +135,20 @@ std::optional<TBandCategory> CategoryOfBand(std::string_view band) noexcept
 std::optional<TBandCategory> CategoryOfFrequency(std::string_view megahertz) noexcept
 {
     // A scan asks this of most records: a plain number ("14.074", "7,1") is told by its
-    // whole megahertz alone, or by whether its fraction is 0 where they are 0; others (an
-    // exponent, "inf") are read as a number.
-    const char* c = megahertz.data();
-    const char* const end = c + megahertz.size();
-    while (c != end && *c == ' ')
-        ++c;
-    const char* const digits = c;
-    unsigned whole = 0;
-    for (; c != end && AsciiDigit(*c); ++c)
-        whole = std::min(10 * whole + static_cast<unsigned>(*c - '0'), 1000u);
-    const bool point = c != end && (*c == '.' || *c == ',');
-    const char* const fraction = c + point;
-    c = std::find_if_not(fraction, end, AsciiDigit);
-    const bool number = c - digits > static_cast<std::ptrdiff_t>(point);
-    const auto zero = [&] { return whole == 0 && std::all_of(fraction, c, [](char d) { return d == '0'; }); };
-    if (number && (c == end || AsciiUpper(*c) != 'E'))
-        return zero() ? std::nullopt : std::optional(whole < 30 ? TBandCategory::Hf : TBandCategory::VhfUhf);
+    // digits alone; others (an exponent, "inf") are read as a number.
+    std::size_t i = 0;
+    while (i < megahertz.size() && megahertz[i] == ' ')
+        ++i;
+    std::size_t whole = 0, digits = 0;
+    for (; i < megahertz.size() && AsciiDigit(megahertz[i]); ++i, ++digits)
+        whole = std::min<std::size_t>(10 * whole + static_cast<std::size_t>(megahertz[i] - '0'), 1000);
+    bool fraction = false;
+    if (i < megahertz.size() && (megahertz[i] == '.' || megahertz[i] == ','))
+        for (++i; i < megahertz.size() && AsciiDigit(megahertz[i]); ++i, ++digits)
+            fraction = fraction || megahertz[i] != '0';
+    if (digits > 0 && (i == megahertz.size() || AsciiUpper(megahertz[i]) != 'E'))
+        return whole == 0 && !fraction ? std::nullopt
+                                       : std::optional(whole < 30 ? TBandCategory::Hf : TBandCategory::VhfUhf);
     const auto frequency = Megahertz(megahertz);
     if (!frequency || !std::isfinite(*frequency) || !(*frequency > 0))
         return std::nullopt;

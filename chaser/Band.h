@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Ascii.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,7 +31,11 @@ inline constexpr unsigned kAllCategories = CategoryBit(TBandCategory::Hf) | Cate
 // Whether a band's name or a frequency in MHz is of HF or of no category, told at once
 // from the usual forms: "20m", "160M" (two digits or more and "m", as every HF band is
 // named and no other); "14.074", "7,1" (a plain number below 30). False tells nothing.
-bool SurelyHfOrNoBand(std::string_view band) noexcept;
+constexpr bool SurelyHfOrNoBand(std::string_view band) noexcept
+{
+    return band.size() >= 3 && (band.back() == 'm' || band.back() == 'M') &&
+           std::all_of(band.begin(), band.end() - 1, AsciiDigit);
+}
 bool SurelyHfOrNoFrequency(std::string_view megahertz) noexcept;
 
 // The category of a band by ADIF's name for it, in any letter case; none for another name.

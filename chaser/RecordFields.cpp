@@ -83,9 +83,9 @@ TRecordFields ReadRecordFields(std::string_view text)
 
 namespace {
 
-// The tags a glance counts, told apart by the first four bytes of their names with bit
-// 0x20 set (the same for a name in any letter case): most tags of a record begin
-// otherwise, and are passed after one lookup, without a comparison of their own.
+// The tags a glance counts, known by the first four bytes of their names with bit 0x20
+// set (the same for a name in any letter case): most tags of a record begin otherwise,
+// and are passed after one lookup; the few others are then compared whole.
 enum class TGlancedTag : std::uint8_t { None, QsoDate, Credit, Dxcc, Band, Freq };
 
 constexpr std::uint32_t NamePrefix(std::string_view name) noexcept
