@@ -134,8 +134,8 @@ std::optional<TBandCategory> CategoryOfBand(std::string_view band) noexcept
 
 std::optional<TBandCategory> CategoryOfFrequency(std::string_view megahertz) noexcept
 {
-    // A scan asks this of most records: a plain number ("14.074", "7,1") is told by its
-    // digits alone; others (an exponent, "inf") are read as a number.
+    // A scan asks this of every record on VHF/UHF: a plain number ("144.3", "7,1") is told
+    // by its digits alone; others (an exponent, "inf") are read as a number.
     std::size_t i = 0;
     while (i < megahertz.size() && megahertz[i] == ' ')
         ++i;

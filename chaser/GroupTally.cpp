@@ -181,14 +181,14 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // A band is read where the group lacks a mark of `kind` on a category the record's
     // BAND and FREQ tags, as they stand, may give: the fields before the tags are read
     // only then.
+    const auto lacking = [&](TBandMark kind) { return ~group.bandMarks & BandMarkBits(kind, kAllCategories); };
     std::optional<unsigned> tagged;
     const auto mark = [&](TBandMark kind) {
-        const unsigned lacking = ~group.bandMarks & BandMarkBits(kind, kAllCategories);
-        if (lacking == 0)
+        if (lacking(kind) == 0)
             return;
         if (!tagged)
             tagged = glanceAt().TaggedCategories();
-        if ((lacking & BandMarkBits(kind, *tagged)) != 0 && categoryAt())
+        if ((lacking(kind) & BandMarkBits(kind, *tagged)) != 0 && categoryAt())
             group.bandMarks |= BandMarkBit(kind, *categoryAt());
     };
     Earliest(group.workedYear, year(group.workedYear));
@@ -196,8 +196,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // A credit or a submission is read where it may give the group a status, a category's
     // mark or, for a credit, an earlier year.
     const auto names = [&](std::size_t tags, bool gains, TBandMark kind, std::string_view TRecordFields::*field) {
-        const auto both = BandMarkBits(kind, kAllCategories);
-        return tags > 0 && (gains || (group.bandMarks & both) != both) && NamesIota(readFields().*field);
+        return tags > 0 && (gains || lacking(kind) != 0) && NamesIota(readFields().*field);
     };
     if (names(glanceAt().creditTags, !group.credited || mayBeEarlier(group.creditedYear), TBandMark::Credited,
               &TRecordFields::creditGranted)) {

@@ -158,8 +158,8 @@ TRecordGlance GlanceAt(std::string_view text) noexcept
                 continue;
             const auto at = static_cast<std::size_t>(p - text.data());
             const std::size_t left = text.size() - at;
-            const auto count = [&](const TMark& mark, std::size_t& tags, std::size_t& first) {
-                if (mark.At(p, left) && tags++ == 0)
+            const auto count = [&](const TMark& mark, std::size_t& seen, std::size_t& first) {
+                if (mark.At(p, left) && seen++ == 0)
                     first = at;
             };
             switch (kPrefixes.tag[slot]) {
@@ -218,13 +218,14 @@ unsigned TRecordGlance::TaggedCategories() const noexcept
         return kAllCategories;
     // Most records are told by the forms of their values alone; a record of no band may
     // be taken for one of HF, and is then read whole.
-    if (SurelyHfOrNoBand(BandAsTagged()) && SurelyHfOrNoFrequency(FreqAsTagged()))
+    const std::string_view band = BandAsTagged(), frequency = FreqAsTagged();
+    if (SurelyHfOrNoBand(band) && SurelyHfOrNoFrequency(frequency))
         return CategoryBit(TBandCategory::Hf);
     unsigned categories = 0;
-    if (const auto band = CategoryOfBand(BandAsTagged()))
-        categories |= CategoryBit(*band);
-    if (const auto frequency = CategoryOfFrequency(FreqAsTagged()))
-        categories |= CategoryBit(*frequency);
+    if (const auto ofBand = CategoryOfBand(band))
+        categories |= CategoryBit(*ofBand);
+    if (const auto ofFrequency = CategoryOfFrequency(frequency))
+        categories |= CategoryBit(*ofFrequency);
     return categories;
 }
 

@@ -72,14 +72,13 @@ public:
     // Holds the text from the next byte to be handed out on.
     void HoldFromHere() noexcept { HoldFrom(buffer_.get() + pos_); }
     // Where the held text starts in the source, counted in bytes from its first, and how
-    // long it is up to `to` (or to what has been handed out so far), past HoldLimit too:
+    // long it is up to `to`, past HoldLimit too:
     // what a caller needs to read it again whole, and to know it longer than HeldUpTo.
     std::uint64_t HeldOffset() const noexcept { return holdOffset_; }
     std::uint64_t HeldSizeUpTo(const char* to) const noexcept
     {
         return base_ + static_cast<std::size_t>(to - buffer_.get()) - holdOffset_;
     }
-    std::uint64_t HeldSizeToEnd() const noexcept { return HeldSizeUpTo(HandedOutEnd()); }
     // The text held, up to `to` (a place in the part last handed out, or its end): whole,
     // or its first HoldLimit bytes when there was more. Like a line, it is followed by
     // Padding readable bytes. Valid until the next call of ReadLinePart or Eof. Empty
@@ -93,9 +92,7 @@ public:
         const std::string_view text(buffer_.get() + holdAt_, static_cast<std::size_t>(to - buffer_.get()) - holdAt_);
         return text.substr(0, HoldLimit);
     }
-    // The text held, up to what has been handed out so far.
-    std::string_view HeldToEnd() const noexcept { return HeldUpTo(HandedOutEnd()); }
-    // The end of what has been handed out so far, as a place for HeldUpTo.
+    // The end of what has been handed out so far, as a place for HeldUpTo and HeldSizeUpTo.
     const char* HandedOutEnd() const noexcept { return buffer_.get() + pos_; }
 
 private:

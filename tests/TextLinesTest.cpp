@@ -163,8 +163,8 @@ TEST(TextLines, HoldTheTextAsWrittenAcrossRefills)
             if (part.endsLine && at < text.size())
                 at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
         }
-        EXPECT_EQ(reader.HeldToEnd(), std::string_view(text).substr(holdAt));
-        EXPECT_EQ(reader.HeldSizeToEnd(), text.size() - holdAt);
+        EXPECT_EQ(reader.HeldUpTo(reader.HandedOutEnd()), std::string_view(text).substr(holdAt));
+        EXPECT_EQ(reader.HeldSizeUpTo(reader.HandedOutEnd()), text.size() - holdAt);
     }
 }
 
@@ -177,10 +177,10 @@ TEST(TextLines, HoldNoMoreThanTheLimit)
     reader.HoldFrom(reader.ReadLinePart().text.data());
     while (!reader.Eof())
         reader.ReadLinePart();
-    EXPECT_EQ(reader.HeldToEnd(), std::string_view(text).substr(0, TTextReader::HoldLimit));
+    EXPECT_EQ(reader.HeldUpTo(reader.HandedOutEnd()), std::string_view(text).substr(0, TTextReader::HoldLimit));
     // Where it lies in the source is still known whole.
     EXPECT_EQ(reader.HeldOffset(), 0u);
-    EXPECT_EQ(reader.HeldSizeToEnd(), text.size());
+    EXPECT_EQ(reader.HeldSizeUpTo(reader.HandedOutEnd()), text.size());
 }
 
 TEST(TextLines, FilesCountAndReadLikeMemory)
