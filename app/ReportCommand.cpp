@@ -21,7 +21,7 @@ namespace quorel {
 namespace {
 
 // The report, once the scan has read the log whole.
-void Write(const TReportRequest& request, const TGroupTally& groups, std::ostream& stream)
+void Write(const TReportRequest& request, const TGroupTally& groups, std::ostream& stream, std::ostream& err)
 {
     TStreamSink out(stream);
     // A CSV is for a program, which wants every row: past the tally's limit, the log is
@@ -34,8 +34,17 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
         WriteProgressCsv(out, groups);
     else if (request.claims && request.csv)
         WriteGroupsCsv(out, groups, ClaimGroups(groups));
-    else if (request.claims)
-        WriteClaimsAdif(out, groups, request.log, {request.markSubmitted, kVersion, std::chrono::system_clock::now()});
+    else if (request.claims) {
+        // Read again from the log, which may change meanwhile: nothing is written unless
+        // every record is as the scan found it.
+        std::string claims;
+        TStringSink whole(claims);
+        const TClaimsWritten written = WriteClaimsAdif(
+            whole, groups, request.log, {request.markSubmitted, kVersion, std::chrono::system_clock::now()});
+        out.Write(claims);
+        if (!written.linesCut.empty())
+            err << "quorel: " << LengthsCutText(written) << kTextLineEnd;
+    }
     else if (request.csv)
         WriteGroupsCsv(out, groups);
     else if (request.checkList)
@@ -59,7 +68,7 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
             groups.UseDirectory(&directory.emplace(ReadDirectory(request.directory)));
         ScanAdifFile(request.log, request.kinds, tally, host, nullptr, &groups);
         if (!host.Failed())
-            Write(request, groups, out);
+            Write(request, groups, out, err);
     } catch (const Exception& e) {
         err << e.what() << kTextLineEnd;
         return 1;

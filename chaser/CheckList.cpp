@@ -16,8 +16,8 @@ TCheckEntry EntryOf(const TScannedRecord& record, const TRecordFields& fields, c
 {
     TCheckEntry entry;
     entry.line = LineAt(record, at);
-    entry.call = TShortText<13>(fields.call);
-    entry.date = TShortText<8>(fields.qsoDate);
+    entry.call = TLogValue(fields.call);
+    entry.date = TLogValue(fields.qsoDate);
     entry.field = TShortText<40>(field.written);
     entry.problem = problem;
     entry.counted = counted;

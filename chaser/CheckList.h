@@ -2,6 +2,7 @@
 
 #include "chaser/Directory.h"
 #include "chaser/IotaCheck.h"
+#include "chaser/LogValue.h"
 #include "chaser/RecordFields.h"
 #include "chaser/ShortText.h"
 #include "statistic/RecordSink.h"
@@ -17,8 +18,8 @@ namespace quorel {
 // An IOTA field that is no well-formed reference.
 struct TCheckEntry {
     std::int64_t line = 0;
-    TShortText<13> call;
-    TShortText<8> date;
+    TLogValue call;
+    TLogValue date;
     TShortText<40> field;  // as written
     TIotaProblem problem = TIotaProblem::Length;
     bool counted = false;  // the statistic read it as the record's reference

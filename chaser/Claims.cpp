@@ -20,8 +20,6 @@ namespace {
 constexpr std::string_view kAdifVersion = "3.1.4";
 constexpr std::string_view kEndOfRecord = "<EOR>";
 constexpr std::string_view kSubmittedToIota = "<CREDIT_SUBMITTED:4>IOTA";
-// A long record is copied a piece at a time.
-constexpr std::size_t kPiece = std::size_t(1) << 16;
 
 std::string Field(std::string_view name, std::string_view value)
 {
@@ -70,67 +68,115 @@ bool IsEndOfRecord(std::string_view text) noexcept
                                                             [](char a, char b) { return AsciiUpper(a) == b; });
 }
 
+// Where the first "<EOR>" of `text` stands, in any letter case, or npos.
+std::size_t FindEndOfRecord(std::string_view text) noexcept
+{
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1))
+        if (IsEndOfRecord(text.substr(at, kEndOfRecord.size())))
+            return at;
+    return std::string_view::npos;
+}
+
+// A length as written, as a number; one too long for any text as the largest.
+std::size_t LengthOf(std::string_view digits) noexcept
+{
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+    return error == std::errc() && end == digits.data() + digits.size() ? length : SIZE_MAX;
+}
+
+// The scan ends a record at its first "<EOR>", a reader that honours ADIF's lengths where
+// the value a length counts ends: they read a field whose value runs past the record's
+// `end` (into its "<EOR>", or past the end of a file that ended the record) differently,
+// and the second reads the next claim into it. Only the last field can run so; its length
+// is cut to the record's end, so that both read the value the scan read. True when cut.
+bool CutLengthToRecordEnd(std::string& record, std::size_t end)
+{
+    TAdifFieldReader reader(record);
+    TAdifField last;
+    bool any = false;
+    for (TAdifField field; reader.Next(field);) {
+        last = field;
+        any = true;
+    }
+    if (!any)
+        return false;
+    const auto valueAt = static_cast<std::size_t>(last.value.data() - record.data());
+    if (valueAt > end || LengthOf(last.length) <= end - valueAt)
+        return false;
+    const auto lengthAt = static_cast<std::size_t>(last.length.data() - record.data());
+    record.replace(lengthAt, last.length.size(), std::to_string(end - valueAt));
+    return true;
+}
+
 // The claims written from the log's bytes: `read(offset, size, bytes)` gives up to `size`
 // of them, fewer only where the log ends.
 template <class Read>
-void WriteClaims(TTextSink& out, const TGroupTally& groups, const std::string& log, const TClaimsOptions& options,
-                 Read read)
+TClaimsWritten WriteClaims(TTextSink& out, const TGroupTally& groups, const std::string& log,
+                           const TClaimsOptions& options, Read read)
 {
-    const auto readWhole = [&](std::uint64_t offset, std::size_t size, std::string& bytes) {
-        read(offset, size, bytes);
-        if (bytes.size() != size)
-            throw ELogChanged(log);  // it ends sooner than it did
-    };
+    TClaimsWritten written;
     std::string_view eol = "\r\n";
-    bool headerWritten = false;
-    std::string held, piece;
+    std::string record, after;
     for (const TGroup* group : ClaimGroups(groups)) {
         const TQso& claim = groups.Claim(*group);
-        // The scan read the record's fields from its first HoldLimit bytes: IOTA is added to
-        // the field the scan found, if the record has one.
-        const auto headSize = static_cast<std::size_t>(std::min<std::uint64_t>(claim.size, TTextReader::HoldLimit));
-        readWhole(claim.offset, headSize, held);
-        if (!headerWritten) {
+        // The record as the scan found it, or the log has changed: the bytes it held, the
+        // first "<EOR>" where it ended, and where the file ended it, no more bytes (a Ctrl-Z
+        // ends a file too).
+        read(claim.offset, static_cast<std::size_t>(claim.size), record);
+        const std::size_t heldSize = std::min<std::size_t>(record.size(), TTextReader::HoldLimit);
+        const std::size_t endAt = FindEndOfRecord(record);
+        const bool ended = endAt != std::string::npos;
+        if (record.size() != claim.size || HeldTextHash(std::string_view(record).substr(0, heldSize)) != claim.textHash ||
+            (ended && endAt + kEndOfRecord.size() != record.size()))
+            throw ELogChanged(log);
+        if (!ended) {
+            read(claim.offset + claim.size, 1, after);
+            if (!after.empty() && after != "\x1a")
+                throw ELogChanged(log);
+        }
+        if (written.records++ == 0) {
             // The log's line end: the first in the record's text (which starts with the end of
             // the line before it), or the one that ends the line before it.
-            read(claim.offset - std::min<std::uint64_t>(claim.offset, 2), 2, piece);
-            if (const auto found = LineEndOf(held); !found.empty())
+            read(claim.offset - std::min<std::uint64_t>(claim.offset, 2), 2, after);
+            if (const auto found = LineEndOf(record); !found.empty())
                 eol = found;
-            else if (piece.ends_with('\n'))
-                eol = piece == "\r\n" ? "\r\n" : "\n";
-            else if (piece.ends_with('\r'))
+            else if (after.ends_with('\n'))
+                eol = after == "\r\n" ? "\r\n" : "\n";
+            else if (after.ends_with('\r'))
                 eol = "\r";
             WriteHeader(out, eol, options);
-            headerWritten = true;
         }
-        held.erase(0, RecordStart(held));
-        // A new field goes before the first tag, where a scan of a long record still reads it.
-        if (options.markSubmitted && !AddIotaToSubmitted(held))
-            held.insert(std::min(held.find('<'), held.size()), kSubmittedToIota);
-        // The last bytes are held back until the record's end shows whether they are its "<EOR>".
-        for (std::uint64_t at = headSize;;) {
-            if (held.size() > kEndOfRecord.size()) {
-                out.Write(std::string_view(held).substr(0, held.size() - kEndOfRecord.size()));
-                held.erase(0, held.size() - kEndOfRecord.size());
-            }
-            if (at == claim.size)
-                break;
-            readWhole(claim.offset + at, static_cast<std::size_t>(std::min<std::uint64_t>(claim.size - at, kPiece)),
-                      piece);
-            at += piece.size();
-            held += piece;
-        }
-        const bool ended = IsEndOfRecord(held);
         if (!ended)
-            out.Write(held);  // the file ended the record
-        out.Write(ended ? std::string_view(held) : kEndOfRecord);
+            record += kEndOfRecord;
+        if (CutLengthToRecordEnd(record, record.size() - kEndOfRecord.size()))
+            written.linesCut.push_back(claim.line);
+        const std::size_t start = RecordStart(record);
+        // The scan of a long record reads its fields from its first HoldLimit bytes: IOTA is
+        // added to the field found there, or a new field goes before the first tag.
+        if (options.markSubmitted && !AddIotaToSubmitted(record, TTextReader::HoldLimit))
+            record.insert(std::min(record.find('<', start), record.size()), kSubmittedToIota);
+        out.Write(std::string_view(record).substr(start));
         out.Write(eol);
     }
-    if (!headerWritten)
+    if (written.records == 0)
         WriteHeader(out, eol, options);
+    return written;
 }
 
 }  // namespace
+
+std::string LengthsCutText(const TClaimsWritten& written)
+{
+    const std::size_t count = written.linesCut.size();
+    std::string lines;
+    for (const std::int64_t line : written.linesCut)
+        lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+    return (count == 1 ? "1 claim's last field ran" : std::to_string(count) + " claims' last fields ran") +
+           " past the end of the record (line" + (count == 1 ? " " : "s ") + lines +
+           "): the length was cut to the record's end, so that every ADIF reader reads the value this "
+           "scan read.";
+}
 
 std::vector<const TGroup*> ClaimGroups(const TGroupTally& groups)
 {
@@ -142,13 +188,15 @@ std::vector<const TGroup*> ClaimGroups(const TGroupTally& groups)
     return claims;
 }
 
-void WriteClaimsAdif(TTextSink& out, const TGroupTally& groups, const std::string& log, const TClaimsOptions& options)
+TClaimsWritten WriteClaimsAdif(TTextSink& out, const TGroupTally& groups, const std::string& log,
+                               const TClaimsOptions& options)
 {
     const std::filesystem::path path = PathFromNative(log);
     const auto file = OpenSourceFile(path);
     if (file->Stamp() != groups.LogStamp())
         throw ELogChanged(log);
-    WriteClaims(out, groups, log, options, [&](std::uint64_t offset, std::size_t size, std::string& bytes) {
+    const TClaimsWritten written =
+        WriteClaims(out, groups, log, options, [&](std::uint64_t offset, std::size_t size, std::string& bytes) {
         file->Seek(offset);
         bytes.resize(size);
         std::size_t got = 0;
@@ -159,18 +207,19 @@ void WriteClaimsAdif(TTextSink& out, const TGroupTally& groups, const std::strin
     // A logger may have written to the log while it was copied from.
     if (StampOf(path) != groups.LogStamp())
         throw ELogChanged(log);
+    return written;
 }
 
-void WriteClaimsAdifFromMemory(TTextSink& out, const TGroupTally& groups, std::string_view log,
-                               const TClaimsOptions& options)
+TClaimsWritten WriteClaimsAdifFromMemory(TTextSink& out, const TGroupTally& groups, std::string_view log,
+                                         const TClaimsOptions& options)
 {
-    WriteClaims(out, groups, "", options, [log](std::uint64_t offset, std::size_t size, std::string& bytes) {
+    return WriteClaims(out, groups, "", options, [log](std::uint64_t offset, std::size_t size, std::string& bytes) {
         bytes = log.substr(std::min<std::uint64_t>(offset, log.size()), size);
     });
 }
 
-void SaveClaims(const std::filesystem::path& file, const TGroupTally& groups, const std::string& log,
-                const TClaimsOptions& options)
+TClaimsWritten SaveClaims(const std::filesystem::path& file, const TGroupTally& groups, const std::string& log,
+                          const TClaimsOptions& options)
 {
     std::error_code error;
     if (std::filesystem::equivalent(FollowLinks(file), PathFromNative(log), error))
@@ -178,16 +227,18 @@ void SaveClaims(const std::filesystem::path& file, const TGroupTally& groups, co
     std::string extension = NativeFromPath(file.extension());
     std::ranges::transform(extension, extension.begin(), AsciiUpper);
     TTextWriter writer(file);
+    TClaimsWritten written;
     if (extension == ".CSV")
         WriteGroupsCsv(writer, groups, ClaimGroups(groups));
     else
-        WriteClaimsAdif(writer, groups, log, options);
+        written = WriteClaimsAdif(writer, groups, log, options);
     writer.Commit();
+    return written;
 }
 
-bool AddIotaToSubmitted(std::string& record)
+bool AddIotaToSubmitted(std::string& record, std::size_t within)
 {
-    TAdifFieldReader reader(record);
+    TAdifFieldReader reader(std::string_view(record).substr(0, within));
     for (TAdifField field; reader.Next(field);) {
         if (!NameIs(field.name, "CREDIT_SUBMITTED"))
             continue;

@@ -37,14 +37,14 @@ TSortKey NumberKey(std::uint64_t number)
     return {number, true};
 }
 
-std::string Date(std::string_view date, TCellForm form)
+std::string Date(const TLogValue& date, TCellForm form)
 {
-    return form == TCellForm::Csv ? Shown(date) : ShownDate(date);
+    return form == TCellForm::Csv || date.TooLong() ? Shown(date) : ShownDate(date.View());
 }
 
-std::string Time(std::string_view time, TCellForm form)
+std::string Time(const TLogValue& time, TCellForm form)
 {
-    return form == TCellForm::Csv ? Shown(time) : ShownTime(time);
+    return form == TCellForm::Csv || time.TooLong() ? Shown(time) : ShownTime(time.View());
 }
 
 using TGroupColumn = TColumn<TGroupRow>;
@@ -87,7 +87,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "call",
      "WW9WWW/P",
      false,
-     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().call.View()); },
+     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().call); },
      [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().call.View(), b.Claim().call.View()); },
      [](const TGroupRow& row) { return TextKey(row.Claim().call.View()); }},
     {"Date",
@@ -95,19 +95,20 @@ constexpr TGroupColumn kGroupColumns[] = {
      "qso_date",
      "2026-12-31",
      false,
-     [](const TGroupRow& row, TCellForm form) { return Date(row.Claim().date.View(), form); },
+     [](const TGroupRow& row, TCellForm form) { return Date(row.Claim().date, form); },
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(std::tuple(a.Claim().date.View(), a.Claim().time.View()),
                         std::tuple(b.Claim().date.View(), b.Claim().time.View()));
      },
      [](const TGroupRow& row) {
-         // The date whole (at most eight bytes), and the time where there is one to compare.
+         // The date whole where it is at most eight bytes, and the time where there is one to compare.
          const TQso& claim = row.Claim();
-         return TSortKey{Packed(claim.date.View(), 8),
-                         claim.time.Empty() && claim.date.View().find('\0') == std::string_view::npos};
+         const std::string_view date = claim.date.View();
+         return TSortKey{Packed(date, 8),
+                         claim.time.Empty() && date.size() <= 8 && date.find('\0') == std::string_view::npos};
      }},
     {"Time", "Time (UTC)", "time_on", "Time (UTC)", false,
-     [](const TGroupRow& row, TCellForm form) { return Time(row.Claim().time.View(), form); },
+     [](const TGroupRow& row, TCellForm form) { return Time(row.Claim().time, form); },
      [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().time.View(), b.Claim().time.View()); },
      [](const TGroupRow& row) { return TextKey(row.Claim().time.View()); }},
     {"Band",
@@ -115,7 +116,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "band",
      "1.25cm",
      false,
-     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().band.View()); },
+     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().band); },
      [](const TGroupRow& a, const TGroupRow& b) {
          return Compare(BandOrder(a.Claim().band.View()), BandOrder(b.Claim().band.View()));
      },
@@ -125,7 +126,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      "mode",
      "MFSK16",
      false,
-     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().mode.View()); },
+     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().mode); },
      [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().mode.View(), b.Claim().mode.View()); },
      [](const TGroupRow& row) { return TextKey(row.Claim().mode.View()); }},
     {"Confirmed by",
@@ -192,27 +193,27 @@ constexpr TColumn<TQsoRow> kQsoColumns[] = {
      false,
      [](const TQsoRow& row, TCellForm) { return std::string(row.claim ? "claim" : ""); }},
     {"Line", {}, {}, "1000000", true, [](const TQsoRow& row, TCellForm) { return std::to_string(row.qso.line); }},
-    {"Call", {}, {}, "WW9WWW/P", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.call.View()); }},
+    {"Call", {}, {}, "WW9WWW/P", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.call); }},
     {"Date",
      {},
      {},
      "2026-12-31",
      false,
-     [](const TQsoRow& row, TCellForm form) { return Date(row.qso.date.View(), form); }},
+     [](const TQsoRow& row, TCellForm form) { return Date(row.qso.date, form); }},
     {"Time",
      "Time (UTC)",
      {},
      "Time (UTC)",
      false,
-     [](const TQsoRow& row, TCellForm form) { return Time(row.qso.time.View(), form); }},
-    {"Band", {}, {}, "1.25cm", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.band.View()); }},
-    {"Mode", {}, {}, "MFSK16", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.mode.View()); }},
+     [](const TQsoRow& row, TCellForm form) { return Time(row.qso.time, form); }},
+    {"Band", {}, {}, "1.25cm", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.band); }},
+    {"Mode", {}, {}, "MFSK16", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.mode); }},
     {"Station",
      {},
      {},
      "WW9WWW/P",
      false,
-     [](const TQsoRow& row, TCellForm) { return Shown(row.qso.stationCallsign.View()); }},
+     [](const TQsoRow& row, TCellForm) { return Shown(row.qso.stationCallsign); }},
     {"Confirmed by",
      {},
      {},
@@ -223,13 +224,13 @@ constexpr TColumn<TQsoRow> kQsoColumns[] = {
 
 constexpr TColumn<TCheckEntry> kCheckColumns[] = {
     {"Line", {}, "line", "1000000", true, [](const TCheckEntry& e, TCellForm) { return std::to_string(e.line); }},
-    {"Call", {}, "call", "WW9WWW/P", false, [](const TCheckEntry& e, TCellForm) { return Shown(e.call.View()); }},
+    {"Call", {}, "call", "WW9WWW/P", false, [](const TCheckEntry& e, TCellForm) { return Shown(e.call); }},
     {"Date",
      {},
      "qso_date",
      "2026-12-31",
      false,
-     [](const TCheckEntry& e, TCellForm form) { return Date(e.date.View(), form); }},
+     [](const TCheckEntry& e, TCellForm form) { return Date(e.date, form); }},
     {"Field",
      {},
      "field",

@@ -1,6 +1,6 @@
 #include "chaser/GroupTally.h"
 
-#include "chaser/Lazy.h"
+#include "chaser/RecordView.h"
 #include "chaser/ReferencePlace.h"
 #include "platform/Ascii.h"
 #include "statistic/SortedReferences.h"
@@ -39,23 +39,16 @@ std::array<char, 6> FullTime(std::string_view time) noexcept
 // from a glance and the date after its QSO_DATE tag: a worse kind, or the same kind and a
 // later date (a record whose only QSO_DATE tag stands in another value has no date, and
 // comes later still).
-bool CannotBeatClaim(unsigned kinds, const TRecordGlance& glance, std::uint32_t glancedDate,
-                     const TGroup& group) noexcept
+bool CannotBeatClaim(unsigned kinds, TRecordView& view, const TGroup& group)
 {
     const int rank = ClaimRank(kinds);
     if (rank != group.claimRank)
         return rank > group.claimRank;
     if (group.claimDate == 0)
         return false;  // no date, or not one to compare as a number: compare the whole QSO
-    if (glance.qsoDateTags == 0)
+    if (view.Glance().qsoDateTags == 0)
         return true;
-    return glance.qsoDateTags == 1 && glancedDate != 0 && glancedDate > group.claimDate;
-}
-
-// The year of an ADIF date, 0 for anything that is not one.
-std::uint16_t YearOf(std::string_view date) noexcept
-{
-    return static_cast<std::uint16_t>(DateNumber(date) / 10000);
+    return view.Glance().qsoDateTags == 1 && view.DateAsTagged() != 0 && view.DateAsTagged() > group.claimDate;
 }
 
 // Keeps the earlier of two years, 0 standing for none.
@@ -124,105 +117,74 @@ void TGroupTally::Clear()
 
 // Most records of a long log change nothing: a group worked before, no credit, a
 // later date than the claim's. A glance at the text tells them, and only the others have
-// their fields read.
+// their fields read (TRecordView).
 void TGroupTally::RecordScanned(const TScannedRecord& record)
 {
-    TLazy<TRecordFields> fields;
-    const auto readFields = [&]() -> const TRecordFields& {
-        return fields.Get([&] { return ReadRecordFields(record.text); });
-    };
+    TRecordView view(record);
     const auto place = record.continent ? ReferencePlace(record.reference, *record.continent) : std::nullopt;
     // One IOTA tag, a well-formed reference after it, and the whole record read: nothing
     // to check.
     if (record.Cut() || record.iotaTags != 1 || !place)
-        CheckRecord(record, readFields(), nullptr, [this](const TCheckEntry& entry) { Keep(entry); });
+        CheckRecord(record, view.Fields(), nullptr, [this](const TCheckEntry& entry) { Keep(entry); });
     if (!record.continent)
         return;
     std::uint32_t& entry = EntryOf(record.reference, place);
     TGroup& group = entry == 0 ? Add(record.reference, entry) : At(entry - 1);
     ++group.qsos;
-    TLazy<TRecordGlance> glance;
-    const auto glanceAt = [&]() -> const TRecordGlance& { return glance.Get([&] { return GlanceAt(record.text); }); };
     if (group.directoryCheck != TDirectoryCheck::Nothing) {
-        // The record's entity is read only where the directory gives the group's.
-        std::string_view dxcc;
-        if (group.directoryCheck == TDirectoryCheck::Entity)
-            dxcc = fields.Made() || glanceAt().dxccTags > 1 ? readFields().dxcc : glanceAt().Dxcc();
         // Past the check list's limit an entry is only counted: none is made.
-        if (const auto problem = DirectoryProblem(group, *place, dxcc); problem && checkList_.size() == CheckListLimit)
+        if (const auto problem = DirectoryProblem(group, *place, view); problem && checkList_.size() == CheckListLimit)
             ++checkListLeftOut_;
         else if (problem)
-            Keep(ListedEntry(record, readFields(), *problem));
+            Keep(ListedEntry(record, view.Fields(), *problem));
     }
     // The year and the band are read where they can change the group: a year before its
-    // own (a glance's date is checked against the record's fields, as one may stand in
-    // another value), a band where the group lacks a category's mark.
-    const bool oneDate = glanceAt().qsoDateTags <= 1;
-    const std::uint32_t glancedDate = DateNumber(oneDate ? glanceAt().QsoDate() : readFields().qsoDate);
-    const auto glancedYear = static_cast<std::uint16_t>(glancedDate / 10000);
+    // own, a band where the group lacks a category's mark.
     const auto mayBeEarlier = [&](std::uint16_t held) {
-        return glancedYear == 0 ? glanceAt().qsoDateTags > 0 : held == 0 || glancedYear < held;
+        const auto year = static_cast<std::uint16_t>(view.DateAsTagged() / 10000);
+        return year == 0 ? view.MayHaveDate() : held == 0 || year < held;
     };
-    const auto year = [&](std::uint16_t held) {
-        if (!mayBeEarlier(held))
-            return std::uint16_t(0);
-        return YearOf(oneDate && !fields.Made() ? glanceAt().QsoDateField() : readFields().qsoDate);
+    const auto earliest = [&](std::uint16_t& held) {
+        if (mayBeEarlier(held))
+            Earliest(held, view.Year());
     };
-    std::optional<std::optional<TBandCategory>> category;
-    const auto categoryAt = [&]() {
-        // BAND where it names a band, else FREQ, read only then.
-        if (!category) {
-            const bool oneTagEach = glanceAt().bandTags <= 1 && glanceAt().freqTags <= 1;
-            const auto ofBand = CategoryOfBand(oneTagEach ? glanceAt().Band() : readFields().band);
-            category = ofBand ? ofBand : CategoryOfFrequency(oneTagEach ? glanceAt().Freq() : readFields().freq);
-        }
-        return *category;
-    };
-    // A band is read where the group lacks a mark of `kind` on a category the record's
-    // BAND and FREQ tags, as they stand, may give: the fields before the tags are read
-    // only then.
     const auto lacking = [&](TBandMark kind) { return ~group.bandMarks & BandMarkBits(kind, kAllCategories); };
-    std::optional<unsigned> tagged;
     const auto mark = [&](TBandMark kind) {
-        if (lacking(kind) == 0)
-            return;
-        if (!tagged)
-            tagged = glanceAt().TaggedCategories();
-        if ((lacking(kind) & BandMarkBits(kind, *tagged)) != 0 && categoryAt())
-            group.bandMarks |= BandMarkBit(kind, *categoryAt());
+        if (lacking(kind) != 0 && (lacking(kind) & BandMarkBits(kind, view.MayBeCategories())) != 0 &&
+            view.Category())
+            group.bandMarks |= BandMarkBit(kind, *view.Category());
     };
-    Earliest(group.workedYear, year(group.workedYear));
+    earliest(group.workedYear);
     mark(TBandMark::Worked);
     // A credit or a submission is read where it may give the group a status, a category's
     // mark or, for a credit, an earlier year.
-    const auto names = [&](std::size_t tags, bool gains, TBandMark kind, std::string_view TRecordFields::*field) {
-        return tags > 0 && (gains || lacking(kind) != 0) && NamesIota(readFields().*field);
-    };
-    if (names(glanceAt().creditTags, !group.credited || mayBeEarlier(group.creditedYear), TBandMark::Credited,
-              &TRecordFields::creditGranted)) {
+    if (view.MayBeCredited() &&
+        (!group.credited || mayBeEarlier(group.creditedYear) || lacking(TBandMark::Credited) != 0) &&
+        view.Credited()) {
         group.credited = true;
-        Earliest(group.creditedYear, year(group.creditedYear));
+        earliest(group.creditedYear);
         mark(TBandMark::Credited);
     }
-    if (names(glanceAt().submittedTags, !group.submitted, TBandMark::Submitted, &TRecordFields::creditSubmitted)) {
+    if (view.MayBeSubmitted() && (!group.submitted || lacking(TBandMark::Submitted) != 0) && view.Submitted()) {
         group.submitted = true;
         mark(TBandMark::Submitted);
     }
     if (record.confirmedBy == 0)
         return;
-    Earliest(group.confirmedYear, year(group.confirmedYear));
+    earliest(group.confirmedYear);
     mark(TBandMark::Confirmed);
     // A record that confirms the group first, or by a better kind, is its claim whatever
     // its date; others are glanced at first.
     const bool claims = !group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank;
-    if (!claims && CannotBeatClaim(record.confirmedBy, glanceAt(), glancedDate, group))
+    if (!claims && CannotBeatClaim(record.confirmedBy, view, group))
         return;
-    const TQso qso = QsoOf(record, readFields());
+    TQso qso = QsoOf(record, view.Fields());
     TQso& claim = ClaimOf(group);
     if (!group.confirmed || BetterClaim(qso, claim)) {
-        claim = qso;
-        group.claimRank = static_cast<std::uint8_t>(ClaimRank(qso.confirmedBy));
-        group.claimDate = DateNumber(qso.date.View());
+        claim = std::move(qso);
+        claim.textHash = HeldTextHash(record.text);
+        group.claimRank = static_cast<std::uint8_t>(ClaimRank(claim.confirmedBy));
+        group.claimDate = DateNumber(claim.date.View());
     }
     group.confirmed = true;
 }
@@ -256,9 +218,8 @@ TDirectoryCheck TGroupTally::DirectoryCheckOf(std::string_view reference) const 
                                                       : TDirectoryCheck::Entity;
 }
 
-// As ListedProblem finds it, for a record of `group` at `place` whose DXCC value is `dxcc`.
-std::optional<TIotaProblem> TGroupTally::DirectoryProblem(TGroup& group, std::size_t place,
-                                                          std::string_view dxcc) const noexcept
+// As ListedProblem finds it, for a record of `group` at `place`.
+std::optional<TIotaProblem> TGroupTally::DirectoryProblem(TGroup& group, std::size_t place, TRecordView& view) const
 {
     switch (group.directoryCheck) {
     case TDirectoryCheck::Nothing: return std::nullopt;
@@ -266,6 +227,10 @@ std::optional<TIotaProblem> TGroupTally::DirectoryProblem(TGroup& group, std::si
     case TDirectoryCheck::Deleted: return TIotaProblem::DeletedGroup;
     case TDirectoryCheck::Entity: break;
     }
+    // Most records name the entity already allowed, which the glance tells.
+    if (const auto tagged = DxccEntity(view.DxccAsTagged()); !tagged || *tagged == group.allowedEntity)
+        return std::nullopt;
+    const std::string_view dxcc = view.Dxcc();
     const auto entity = DxccEntity(dxcc);
     if (!entity || *entity == group.allowedEntity)
         return std::nullopt;

@@ -19,6 +19,8 @@
 
 namespace quorel {
 
+class TRecordView;
+
 // In the order a chaser ranks them; a group not worked is one of the user's directory.
 enum class TGroupStatus { Credited, Submitted, Confirmed, Needed, NotWorked };
 
@@ -204,8 +206,7 @@ private:
     void Keep(const TCheckEntry& entry);
     TGroup& Add(std::string_view reference, std::uint32_t& entry);
     TDirectoryCheck DirectoryCheckOf(std::string_view reference) const noexcept;
-    std::optional<TIotaProblem> DirectoryProblem(TGroup& group, std::size_t place,
-                                                 std::string_view dxcc) const noexcept;
+    std::optional<TIotaProblem> DirectoryProblem(TGroup& group, std::size_t place, TRecordView& view) const;
     void AddNotWorked();
 
     TGroup& At(std::size_t index) { return groups_[index / kChunk][index % kChunk]; }

@@ -4,6 +4,7 @@
 #include "platform/Ascii.h"
 
 #include <bit>
+#include <chrono>
 #include <cstring>
 
 namespace quorel {
@@ -26,12 +27,12 @@ TQso QsoOf(const TScannedRecord& record, const TRecordFields& fields)
     qso.line = LineAt(record, record.text.find('<'));
     qso.offset = record.offset;
     qso.size = record.size;
-    qso.call = TShortText<13>(fields.call);
-    qso.date = TShortText<8>(fields.qsoDate);
-    qso.time = TShortText<6>(fields.timeOn);
-    qso.band = TShortText<6>(fields.band.empty() ? BandOfFrequency(fields.freq) : fields.band);
-    qso.mode = TShortText<15>(fields.submode.empty() ? fields.mode : fields.submode);
-    qso.stationCallsign = TShortText<13>(fields.stationCallsign);
+    qso.call = TLogValue(fields.call);
+    qso.date = TLogValue(fields.qsoDate);
+    qso.time = TLogValue(fields.timeOn);
+    qso.band = TLogValue(fields.band.empty() ? BandOfFrequency(fields.freq) : fields.band);
+    qso.mode = TLogValue(fields.submode.empty() ? fields.mode : fields.submode);
+    qso.stationCallsign = TLogValue(fields.stationCallsign);
     qso.confirmedBy = static_cast<std::uint8_t>(record.confirmedBy);
     // LoTW's own report gives the date of a match as QSLRDATE.
     if (record.lotwReport) {
@@ -68,7 +69,11 @@ std::uint32_t DateNumber(std::string_view date) noexcept
     digits = ((digits & 0x000000FF000000FF) * (100 + (1000000ull << 32)) +
               ((digits >> 16) & 0x000000FF000000FF) * (1 + (10000ull << 32))) >>
              32;
-    return static_cast<std::uint32_t>(digits);
+    // ADIF's dates begin in 1930 and name real days: any other is no date.
+    const auto number = static_cast<std::uint32_t>(digits);
+    const std::chrono::year_month_day day{std::chrono::year(static_cast<int>(number / 10000)),
+                                          std::chrono::month(number / 100 % 100), std::chrono::day(number % 100)};
+    return number >= 19300101 && day.ok() ? number : 0;
 }
 
 }  // namespace quorel

@@ -53,8 +53,11 @@ struct TRecordGlance {
 
     // The value after the first QSO_DATE tag, read only when asked for.
     std::string_view QsoDate() const noexcept;
-    // The value after the first DXCC tag, without blanks around it.
+    // The value after the first DXCC tag, without blanks around it: what the field holds,
+    // unless the tag stands in a value.
     std::string_view Dxcc() const noexcept { return ValueAfter(dxccTags, dxccAt); }
+    // The same where one tag stands at most, read surely as BAND and FREQ are.
+    std::string_view DxccField() const noexcept { return FieldValue(dxccTags, dxccAt); }
     // The values of BAND and FREQ where one tag of each stands at most, without blanks
     // around them: empty where the tag stands in another field's value.
     std::string_view Band() const noexcept { return FieldValue(bandTags, bandAt); }

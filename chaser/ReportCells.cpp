@@ -15,6 +15,11 @@ std::string Shown(std::string_view value)
     return shown;
 }
 
+std::string Shown(const TLogValue& value)
+{
+    return value.TooLong() ? Shown(value.View()) + " [too long]" : Shown(value.View());
+}
+
 std::string ShownDate(std::string_view date)
 {
     if (date.size() != 8 || !std::all_of(date.begin(), date.end(), AsciiDigit))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chaser/GroupTally.h"
+#include "chaser/LogValue.h"
 #include "statistic/QslFilter.h"
 
 #include <string>
@@ -23,6 +24,8 @@ std::string ConfirmedBy(const TQso& qso, TCellForm form);
 // A value from the log as it may be shown: control characters, which could move a
 // terminal's cursor or break a row, become "?".
 std::string Shown(std::string_view value);
+// The same, followed by " [too long]" where the log's value was longer than is kept.
+std::string Shown(const TLogValue& value);
 // YYYYMMDD as YYYY-MM-DD, HHMM[SS] as HH:MM[:SS]; anything else as written.
 std::string ShownDate(std::string_view date);
 std::string ShownTime(std::string_view time);

@@ -639,10 +639,15 @@ void TGroupsForm::ExportClaimsClick()
     std::filesystem::path suggested = PathFromNative(results_.Log()).replace_extension();
     suggested += "-claims.adi";
     const TClaimsOptions options{MarkSubmittedBox->isChecked(), kVersion, std::chrono::system_clock::now()};
-    SaveWithChooser(
-        Application(), ClaimsDialog,
-        {suggested, QStringLiteral("ADIF files|*.ADI|CSV files|*.CSV|All files|*.*"), QStringLiteral(".adi"),
-         [this, options](const std::filesystem::path& file) { SaveClaims(file, groups_, results_.Log(), options); }});
+    TClaimsWritten written;
+    SaveWithChooser(Application(), ClaimsDialog,
+                    {suggested, QStringLiteral("ADIF files|*.ADI|CSV files|*.CSV|All files|*.*"),
+                     QStringLiteral(".adi"), [&](const std::filesystem::path& file) {
+                         written = SaveClaims(file, groups_, results_.Log(), options);
+                     }});
+    if (!written.linesCut.empty())
+        Application().MessageBox(QString::fromStdString(LengthsCutText(written)), QStringLiteral("Export claims"),
+                                 TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
 // "EU-005", or with a directory "EU-005 Isle of Somewhere".

@@ -2,9 +2,13 @@
 #include "chaser/Band.h"
 #include "chaser/IotaCheck.h"
 #include "chaser/Qso.h"
+#include "platform/Ascii.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -99,7 +103,11 @@ TEST(AdifFields, DatesAreReadAsNumbers)
     const std::pair<std::string, std::uint32_t> cases[] = {
         {"20150301", 20150301},
         {"00000000", 0},
-        {"99999999", 99999999},
+        {"99999999", 0},
+        {"20201399", 0},
+        {"00010101", 0},
+        {"19291231", 0},
+        {"19300101", 19300101},
         {"19451231", 19451231},
         {"2015030", 0},
         {"201503011", 0},
@@ -115,13 +123,32 @@ TEST(AdifFields, DatesAreReadAsNumbers)
     };
     for (const auto& [date, number] : cases)
         EXPECT_EQ(DateNumber(date), number) << date;
-    // Every digit in every place.
+    // Against a plain twin: every digit in every place of a date, the days around the
+    // months' ends and ADIF's first year.
+    const auto twin = [](const std::string& date) -> std::uint32_t {
+        if (date.size() != 8 || !std::all_of(date.begin(), date.end(), AsciiDigit))
+            return 0;
+        using namespace std::chrono;
+        const year_month_day day{year(std::stoi(date.substr(0, 4))), month(std::stoul(date.substr(4, 2))),
+                                 std::chrono::day(std::stoul(date.substr(6, 2)))};
+        return day.ok() && day.year() >= year(1930) ? static_cast<std::uint32_t>(std::stoul(date)) : 0;
+    };
+    std::vector<std::string> dates;
     for (int place = 0; place < 8; ++place)
         for (char digit = '0'; digit <= '9'; ++digit) {
-            std::string date = "10000000";
+            std::string date = "19960229";
             date[place] = digit;
-            EXPECT_EQ(DateNumber(date), std::stoul(date)) << date;
+            dates.push_back(date);
         }
+    for (const std::string year : {"1929", "1930", "1900", "2000", "2023", "2024", "2100"})
+        for (int month = 0; month <= 13; ++month)
+            for (int day = 0; day <= 32; ++day) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%s%02d%02d", year.c_str(), month, day);
+                dates.push_back(text);
+            }
+    for (const std::string& date : dates)
+        EXPECT_EQ(DateNumber(date), twin(date)) << date;
 }
 
 }  // namespace

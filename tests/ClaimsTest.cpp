@@ -72,6 +72,17 @@ TEST(Claims, AreTheRecordsOfGroupsToSubmitAsTheLogHoldsThem)
          "<CREDIT_SUBMITTED:4>IOTA<CALL:2>B5<IOTA:6>EU-006<QSL_RCVD:1>Y<COMMENT:24><CREDIT_SUBMITTED:4>DXCC<EOR>\r\n"},
         {"marked as submitted: a record the file ends", kHeader + "<CALL:2>A3<IOTA:6>NA-001<QSL_RCVD:1>Y", true,
          "<CREDIT_SUBMITTED:4>IOTA<CALL:2>A3<IOTA:6>NA-001<QSL_RCVD:1>Y<EOR>\r\n"},
+        {"a last length that runs past the record's end, into its <EOR> or past the file's end, is cut to it; "
+         "the mark follows the cut value",
+         kHeader + "<CALL:3>T05<QSL_RCVD:1>Y<IOTA:6>SA-005<CREDIT_SUBMITTED:9>DXCC<EOR>\r\n"
+                   "<CALL:2>C1<IOTA:6>AF-001<QSL_RCVD:1>Y<COMMENT:12>x<EOR>y<EOR>\r\n"
+                   "<CALL:2>C2<IOTA:6>AF-002<QSL_RCVD:1>Y<EOR>\r\n"
+                   "<CALL:2>C3<IOTA:6>AF-003<QSL_RCVD:1>Y<COMMENT:99999999999999999999>end",
+         true,
+         "<CALL:3>T05<QSL_RCVD:1>Y<IOTA:6>SA-005<CREDIT_SUBMITTED:9>DXCC,IOTA<EOR>\r\n"
+         "<CREDIT_SUBMITTED:4>IOTA<CALL:2>C1<IOTA:6>AF-001<QSL_RCVD:1>Y<COMMENT:1>x<EOR>\r\n"
+         "<CREDIT_SUBMITTED:4>IOTA<CALL:2>C2<IOTA:6>AF-002<QSL_RCVD:1>Y<EOR>\r\n"
+         "<CREDIT_SUBMITTED:4>IOTA<CALL:2>C3<IOTA:6>AF-003<QSL_RCVD:1>Y<COMMENT:3>end<EOR>\r\n"},
         {"a record longer than a scan holds is copied whole, marked where a scan reads the mark",
          kHeader + LongRecord() + "\r\n", true, "<CREDIT_SUBMITTED:4>IOTA" + LongRecord() + "\r\n"},
     };
@@ -140,6 +151,28 @@ TEST(Claims, RefuseALogChangedSinceItsScan)
         EXPECT_FALSE(std::filesystem::exists(target));
         dir.Write("log.adi", bytes);
     }
+}
+
+// A log changed in place, its size and time kept, is refused too: each claim's bytes are
+// checked against those the scan read.
+TEST(Claims, RefuseARecordChangedInPlace)
+{
+    test::TTempDir dir;
+    const std::string bytes = kHeader + "<CALL:4>K030<IOTA:6>SA-002<QSL_RCVD:1>Y<EOR>\r\n";
+    const auto log = dir.Write("log.adi", bytes);
+    const auto time = std::filesystem::last_write_time(log);
+    TIotaTally tally;
+    TGroupTally groups;
+    test::TRecordingHost host;
+    ScanAdifFile(log.string(), TFixedQslFilter(), tally, host, nullptr, &groups);
+    ASSERT_EQ(ClaimGroups(groups).size(), 1u);
+    std::string changed = bytes;
+    changed.replace(changed.find("<CALL"), 1, "X");
+    dir.Write("log.adi", changed);
+    std::filesystem::last_write_time(log, time);
+    std::string written;
+    TStringSink out(written);
+    EXPECT_THROW(WriteClaimsAdif(out, groups, log.string(), {}), ELogChanged);
 }
 
 // The logs the benchmarks scan, in every layout and line end: the model's claims, and read

@@ -4,8 +4,8 @@
     claims_check.py LOG CLAIMS_ADIF CLAIMS_CSV MARKED [PYQSO_FOLDER]
 
 An ADIF reader of its own, sharing no code with Quorel's (fields by their lengths),
-finds the header of the program's own and each claim's record among the log's, field for
-field (marked: with IOTA added to CREDIT_SUBMITTED), in the CSV's order of groups. With
+finds the header of the program's own and each claim's record among the log's as a scan
+reads them (a record ends at its <EOR>), field for field (marked: with IOTA added to CREDIT_SUBMITTED), in the CSV's order of groups. With
 the folder of Debian's PyQSO package, PyQSO's own ADIF reader reads the file too and
 finds the same QSOs."""
 import csv
@@ -46,6 +46,30 @@ def read_adif(data):
     return header, records
 
 
+def read_scanned(data):
+    """The log's records as a scan splits them: at each <EOR>, whatever a length counts
+    (a length that runs past it is read up to it), after the line that holds <EOH>."""
+    data = data.split(b'\x1a')[0]
+    eoh = re.search(rb'<eoh>[^\r\n]*', data, re.I)
+    body = data[eoh.end():] if eoh else data
+    records = []
+    for text in re.split(rb'<eor>', body, flags=re.I):
+        fields, at = [], 0
+        while True:
+            at = text.find(b'<', at)
+            end = text.find(b'>', at) if at >= 0 else -1
+            if end < 0:
+                break
+            tag = text[at + 1:end].split(b':')
+            if len(tag) == 1 or not tag[1].isdigit():
+                at = end + 1 if len(tag) == 1 else at + 1
+                continue
+            fields.append((tag[0].upper().decode('latin-1'), text[end + 1:end + 1 + int(tag[1])]))
+            at = end + 1 + int(tag[1])
+        records.append(fields)
+    return records
+
+
 def names_iota(value):
     return any(item.split(b':')[0].strip().upper() == b'IOTA' for item in value.split(b','))
 
@@ -75,7 +99,7 @@ def main():
     assert re.fullmatch(rb'[0-9.]+', values['PROGRAMVERSION']), header
     assert re.fullmatch(rb'[0-9]{8} [0-9]{6}', values['CREATED_TIMESTAMP']), header
     with open(log_path, 'rb') as f:
-        _, log = read_adif(f.read())
+        log = read_scanned(f.read())
     with open(csv_path, newline='', encoding='utf-8', errors='replace') as f:
         rows = list(csv.DictReader(f))
     assert len(claims) == len(rows), (len(claims), len(rows))

@@ -45,6 +45,19 @@ tail -n 3 "$work/claims.adi" | cmp - <(printf '%s\n' '<CALL:4>EA8X<QSO_DATE:8>20
   'bcd<EOR>' '<CALL:2>K1<IOTA:6>NA-001<LOTW_QSL_RCVD:1>Y<CREDIT_SUBMITTED:4>DXCC<EOR>')
 grep -qx '<CALL:2>K1<IOTA:6>NA-001<LOTW_QSL_RCVD:1>Y<CREDIT_SUBMITTED:9>DXCC,IOTA<EOR>' "$work/marked.adi"
 
+# A last field whose length runs past its record's <EOR>, or past the end of the file that
+# ends the record, is cut to the record's end (and said on standard error): the claims
+# read as the scan read them, marked ones too, however a reader counts.
+printf '%s\n' '<EOH>' '<CALL:3>T05<QSL_RCVD:1>Y<IOTA:6>SA-005<CREDIT_SUBMITTED:9>DXCC<EOR>' \
+  '<CALL:2>C1<IOTA:6>AF-001<QSL_RCVD:1>Y<COMMENT:12>x<EOR>y<EOR>' '<CALL:2>C2<IOTA:6>AF-002<QSL_RCVD:1>Y<EOR>' >"$work/runs.adi"
+printf '<CALL:2>C3<IOTA:6>AF-003<QSL_RCVD:1>Y<COMMENT:40>end' >>"$work/runs.adi"
+check "$work/runs.adi"
+[ "$(grep -c '<EOR>' "$work/claims.adi")" = 4 ]
+grep -qx '<CALL:3>T05<QSL_RCVD:1>Y<IOTA:6>SA-005<CREDIT_SUBMITTED:9>DXCC,IOTA<EOR>' "$work/marked.adi"
+grep -qx '<CALL:2>C1<IOTA:6>AF-001<QSL_RCVD:1>Y<COMMENT:1>x<EOR>' "$work/claims.adi"
+grep -qx '<CALL:2>C3<IOTA:6>AF-003<QSL_RCVD:1>Y<COMMENT:3>end<EOR>' "$work/claims.adi"
+run --report --claims "$(native_path "$work/runs.adi")" 2>&1 >/dev/null | grep -q 'lines 2, 3, 5'
+
 if [ -d "$samples" ]; then
   for log in "$samples"/*.adi; do
     if run --report --claims "$(native_path "$log")" >/dev/null 2>&1; then

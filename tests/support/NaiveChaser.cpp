@@ -137,10 +137,23 @@ std::string Category(const std::string& band, const std::string& freq)
     return megahertz <= 0 ? "" : megahertz < 30 ? "hf" : "vhf";
 }
 
-int Year(const std::string& date)
+// Eight digits naming a day that exists, from 1930 on.
+bool IsDate(const std::string& date)
 {
     static const std::regex kDate("[0-9]{8}");
-    return std::regex_match(date, kDate) ? std::stoi(date.substr(0, 4)) : 0;
+    if (!std::regex_match(date, kDate))
+        return false;
+    const int year = std::stoi(date.substr(0, 4)), month = std::stoi(date.substr(4, 2)),
+              day = std::stoi(date.substr(6, 2));
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return year >= 1930 && month >= 1 && month <= 12 && day >= 1 && day <= kDays[month - 1] &&
+           (month != 2 || day <= 28 || leap);
+}
+
+int Year(const std::string& date)
+{
+    return IsDate(date) ? std::stoi(date.substr(0, 4)) : 0;
 }
 
 struct TRecord {
@@ -177,6 +190,8 @@ struct TClaim {
 // A scan holds a record's first 64 KiB: fields past them are not read, and the record is
 // listed for it.
 constexpr std::size_t kHeld = 65536;
+// What is kept of a value that is shown: the whole of any real one.
+constexpr std::size_t kShown = 255;
 
 std::string Cut(const std::string& text, std::size_t size)
 {
@@ -242,7 +257,7 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
 
         if (record.text.size() > kHeld)
             figures.checks.push_back({lines.Of(record.fileOffset + record.text.find('<')),
-                                      Cut(First(fields, "CALL"), 13), Cut(First(fields, "QSO_DATE"), 8), "",
+                                      Cut(First(fields, "CALL"), kShown), Cut(First(fields, "QSO_DATE"), kShown), "",
                                       "record too long", worked, ""});
         for (const TField& field : fields) {
             if (field.name != "IOTA")
@@ -250,8 +265,8 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
             const std::string reason = Reason(field);
             if (reason.empty())
                 continue;
-            figures.checks.push_back({lines.Of(record.fileOffset + field.at), Cut(First(fields, "CALL"), 13),
-                                      Cut(First(fields, "QSO_DATE"), 8), Cut(field.written, 40), reason,
+            figures.checks.push_back({lines.Of(record.fileOffset + field.at), Cut(First(fields, "CALL"), kShown),
+                                      Cut(First(fields, "QSO_DATE"), kShown), Cut(field.written, 40), reason,
                                       worked && field.at == mark, Probable(field.value)});
         }
         if (!worked)
@@ -272,8 +287,8 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
             const auto counted =
                 std::find_if(fields.begin(), fields.end(), [&](const TField& f) { return f.at == mark; });
             if (!reason.empty())
-                figures.checks.push_back({lines.Of(record.fileOffset + mark), Cut(First(fields, "CALL"), 13),
-                                          Cut(First(fields, "QSO_DATE"), 8),
+                figures.checks.push_back({lines.Of(record.fileOffset + mark), Cut(First(fields, "CALL"), kShown),
+                                          Cut(First(fields, "QSO_DATE"), kShown),
                                           counted == fields.end() ? "" : Cut(counted->written, 40), reason, true, ""});
         }
 
@@ -337,11 +352,10 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
         claim.confirmedBy.pop_back();
         // Dates that are not eight digits, and times that are not digits, order as missing.
         const auto key = [](const TClaim& c) {
-            static const std::regex kDate("[0-9]{8}"), kTime("[0-9]*");
-            const std::string date = Cut(c.date, 8), time = Cut(c.time, 6);
-            const bool dated = std::regex_match(date, kDate);
-            return std::make_tuple(c.rank, !dated, dated ? date : "",
-                                   ((std::regex_match(time, kTime) ? time : "") + "000000").substr(0, 6), c.order);
+            static const std::regex kTime("[0-9]*");
+            const bool dated = IsDate(c.date);
+            return std::make_tuple(c.rank, !dated, dated ? c.date : "",
+                                   ((std::regex_match(c.time, kTime) ? c.time : "") + "000000").substr(0, 6), c.order);
         };
         const auto held = claims.find(reference);
         if (held == claims.end() || key(claim) < key(held->second))
@@ -354,11 +368,11 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
         if (group.status == "confirmed" && claimsOut)
             claimed.push_back(claims.at(reference).order);
         if (const auto claim = claims.find(reference); claim != claims.end()) {
-            group.call = Cut(claim->second.call, 13);
-            group.date = Cut(claim->second.date, 8);
-            group.time = Cut(claim->second.time, 6);
-            group.band = Cut(claim->second.band, 6);
-            group.mode = Cut(claim->second.mode, 15);
+            group.call = Cut(claim->second.call, kShown);
+            group.date = Cut(claim->second.date, kShown);
+            group.time = Cut(claim->second.time, kShown);
+            group.band = Cut(claim->second.band, kShown);
+            group.mode = Cut(claim->second.mode, kShown);
             group.confirmedBy = claim->second.confirmedBy;
         }
         if (directory && directory->contains(reference))
@@ -414,10 +428,23 @@ std::string NaiveClaimRecords(const TNaiveClaims& claims, bool markSubmitted)
 {
     std::string written;
     for (const TNaiveClaim& claim : claims.records) {
-        std::string text = claim.text;
+        std::string text = claim.text + (claim.ended ? "" : "<EOR>");
+        std::string head = claim.head;
+        // A last field whose length runs past the record's end is cut to it, in the head too.
+        if (const std::vector<TField> fields = Fields(text); !fields.empty()) {
+            const TField& last = fields.back();
+            const std::size_t valueAt = last.at + last.written.size() - last.value.size();
+            const std::size_t end = text.size() - 5;
+            const std::size_t lengthAt = last.at + 1 + last.name.size() + 1;
+            if (valueAt <= end && (last.lengthText.size() > 9 || std::stoul(last.lengthText) > end - valueAt)) {
+                text.replace(lengthAt, last.lengthText.size(), std::to_string(end - valueAt));
+                if (lengthAt + last.lengthText.size() <= head.size())
+                    head.replace(lengthAt, last.lengthText.size(), std::to_string(end - valueAt));
+            }
+        }
         bool marked = false;
         if (markSubmitted) {
-            for (const TField& field : Fields(claim.head)) {
+            for (const TField& field : Fields(head)) {
                 if (field.name != "CREDIT_SUBMITTED")
                     continue;
                 if (field.lengthText.size() < 9 && field.value.size() == std::stoul(field.lengthText)) {
@@ -436,8 +463,6 @@ std::string NaiveClaimRecords(const TNaiveClaims& claims, bool markSubmitted)
         }
         if (markSubmitted && !marked)
             text.insert(std::min(text.find('<'), text.size()), "<CREDIT_SUBMITTED:4>IOTA");
-        if (!claim.ended)
-            text += "<EOR>";
         written += text + claims.lineEnd;
     }
     return written;
