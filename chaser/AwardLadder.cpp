@@ -68,7 +68,9 @@ std::vector<TRung> AwardLadder(const TIotaDirectory* directory)
     if (directory) {
         const auto numbered = static_cast<std::size_t>(std::ranges::count_if(
             directory->Groups(), [](const TListedGroup& group) { return group.status == TListedStatus::Current; }));
-        ladder.push_back({"Honour Roll", (numbered + 1) / 2});
+        // A list of no current group names no Honour Roll: it would be reached with nothing.
+        if (numbered > 0)
+            ladder.push_back({"Honour Roll", (numbered + 1) / 2});
     }
     std::ranges::stable_sort(ladder, {}, &TRung::groups);
     return ladder;

@@ -2,10 +2,12 @@
 // the scan and of the chaser's figures, so that a crash, a hang, a wrong reference or a
 // wrong group all count as findings.
 
+#include "chaser/Directory.h"
 #include "chaser/GroupTally.h"
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/EngineFigures.h"
+#include "tests/support/NaiveChaser.h"
 #include "tests/support/NaiveScan.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/TallyItems.h"
@@ -44,6 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), 1 + (control >> 3), 64 + (control >> 3) * 3);
     TIotaTally tally;
     TGroupTally groups;
+    // Every other input with a directory: EU-005 in two entities, OC-001 in any, the rest
+    // unknown.
+    static const TIotaDirectory directory =
+        ParseDirectory("reference,name,dxcc\nEU-005,Invented,\"903,901\"\nOC-001,Made Up,\n", "list.csv");
+    static const test::TNaiveDirectory naiveDirectory = {{"EU-005", {"Invented", {901, 903}, false}},
+                                                         {"OC-001", {"Made Up", {}, false}}};
+    const bool listed = size % 2 == 0;
+    if (listed)
+        groups.UseDirectory(&directory);
     test::TRecordingHost host;
     host.position = 0;
     const TScanOutcome outcome = ScanAdifText(reader, filter, tally, host, &groups);
@@ -56,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(quorel::test::Items(tally, c) == std::vector<std::string>(want.begin(), want.end()));
         Check(groups.Counts(c).confirmed == tally.Count(c));
     }
+    groups.ScanEnded(filter);
     const test::TNaiveFigures figures = test::FiguresOf(groups);
-    const test::TNaiveFigures model = test::NaiveFigures(bytes, {filter.paper, filter.lotw, filter.eqsl});
+    const test::TNaiveFigures model =
+        test::NaiveFigures(bytes, {filter.paper, filter.lotw, filter.eqsl}, listed ? &naiveDirectory : nullptr);
     Check(figures.groups == model.groups);
     Check(figures.checks == model.checks);
     return 0;

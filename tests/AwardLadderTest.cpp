@@ -62,6 +62,10 @@ TEST(AwardLadder, HoldsTheRungsInTheOrderOfTheGroupsTheyTake)
     const std::vector<TRung> withDirectory = AwardLadder(&directory);
     ASSERT_EQ(withDirectory.front().name, "Honour Roll");
     EXPECT_EQ(withDirectory.front().groups, 4u);
+    // No current group: no rung of none.
+    const TIotaDirectory noneCurrent =
+        ParseDirectory("reference,name,status\nAF-008,H,provisional\nAF-009,I,deleted\n", "list.csv");
+    EXPECT_EQ(std::ranges::count(AwardLadder(&noneCurrent), std::string("Honour Roll"), &TRung::name), 0);
 }
 
 // 100 groups credited (one reaching the first certificate exactly), 3 submitted, 2
@@ -173,7 +177,10 @@ TEST(AwardLadder, CountsGroupsByTheYearTheyFirstHadEachStatus)
                             "<IOTA:6>EU-001<QSO_DATE:8>20180101<CREDIT_GRANTED:4>IOTA<EOR>\n"
                             "<IOTA:6>EU-002<QSO_DATE:8>20120505<QSL_RCVD:1>Y<EOR>\n"
                             "<IOTA:6>EU-003<QSO_DATE:8>20180101<EOR>\n"
-                            "<IOTA:6>EU-004<QSO_DATE:4>2018<QSL_RCVD:1>Y<EOR>\n";
+                            "<IOTA:6>EU-004<QSO_DATE:4>2018<QSL_RCVD:1>Y<EOR>\n"
+                            // No days, nor in ADIF's years: undated.
+                            "<IOTA:6>EU-005<QSO_DATE:8>20201399<EOR>\n"
+                            "<IOTA:6>EU-006<QSO_DATE:8>00010101<EOR>\n";
     const TYearFigures figures = YearFigures(*Scanned(log));
     ASSERT_EQ(figures.years.size(), 9u);
     const auto row = [&](int year) {
@@ -187,7 +194,7 @@ TEST(AwardLadder, CountsGroupsByTheYearTheyFirstHadEachStatus)
     EXPECT_EQ(row(2015), (std::vector<std::size_t>{2, 2, 0}));
     EXPECT_EQ(row(2018), (std::vector<std::size_t>{3, 2, 1}));
     EXPECT_EQ((std::vector<std::size_t>{figures.undated.worked, figures.undated.confirmed, figures.undated.credited}),
-              (std::vector<std::size_t>{1, 1, 0}));
+              (std::vector<std::size_t>{3, 1, 0}));
 
     // The CSV: the ladder's rows for each choice of bands, an empty line, the years'.
     std::string csv;
@@ -200,7 +207,7 @@ TEST(AwardLadder, CountsGroupsByTheYearTheyFirstHadEachStatus)
                        "2010,1,0,0\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_TRUE(csv.ends_with("2018,3,2,1\r\nundated,1,1,0\r\n")) << csv;
+    EXPECT_TRUE(csv.ends_with("2018,3,2,1\r\nundated,3,1,0\r\n")) << csv;
 }
 
 }  // namespace

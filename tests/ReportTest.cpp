@@ -167,6 +167,33 @@ TEST(Report, FiguresStayBoundedOnHostileLogs)
     EXPECT_TRUE(rows.ends_with(",record too long,yes,\r\n")) << rows.substr(rows.size() - 80);
 }
 
+// A value is never cut to a width: a user copies it onto a claim. Only a value longer than
+// any real one is cut, and says so.
+TEST(Report, ShowsTheLogsValuesWhole)
+{
+    const std::string huge(300, 'M');
+    const std::string log = "<EOH>\n<CALL:14>KH6/VE3ABCD/MM<QSO_DATE:10>2018-01-01<TIME_ON:7>1234567<BAND:7>10m-low"
+                            "<MODE:16>OLIVIA 8/250 ext<IOTA:6>OC-001<QSL_RCVD:1>Y<EOR>\n"
+                            "<CALL:2>K1<IOTA:6>OC-002<QSL_RCVD:1>Y<MODE:300>" +
+                            huge + "<EOR>\n<CALL:15>KH6/VE3ABCD/MMX<IOTA:5>OC-03<EOR>\n";
+    test::TTempDir dir;
+    TReportRequest request = Request(dir.Write("log.adi", log));
+    std::ostringstream readable, err;
+    ASSERT_EQ(RunReport(request, readable, err), 0) << err.str();
+    for (const std::string value : {"KH6/VE3ABCD/MM", "2018-01-01", "1234567", "10m-low", "OLIVIA 8/250 ext"})
+        EXPECT_NE(readable.str().find(value), std::string::npos) << value;
+    request.csv = true;
+    std::ostringstream csv;
+    ASSERT_EQ(RunReport(request, csv, err), 0) << err.str();
+    EXPECT_NE(csv.str().find(",KH6/VE3ABCD/MM,2018-01-01,1234567,10m-low,OLIVIA 8/250 ext,"), std::string::npos)
+        << csv.str();
+    EXPECT_NE(csv.str().find("," + huge.substr(0, TLogValue::Limit) + " [too long],"), std::string::npos);
+    request.checkList = true;
+    std::ostringstream checks;
+    ASSERT_EQ(RunReport(request, checks, err), 0) << err.str();
+    EXPECT_NE(checks.str().find("KH6/VE3ABCD/MMX"), std::string::npos) << checks.str();
+}
+
 TEST(Report, AGroupsQsosAreReadOnDemandInTheFilesOrder)
 {
     test::TTempDir dir;

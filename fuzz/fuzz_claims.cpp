@@ -1,0 +1,92 @@
+// Scans arbitrary bytes as a log and exports its claims: scanned again, the claims are
+// the same groups (submitted when marked so) with the same QSOs, and a reader that honours
+// ADIF's lengths finds as many records as there are claims.
+
+#include "chaser/Claims.h"
+#include "chaser/GroupTally.h"
+#include "platform/Ascii.h"
+#include "statistic/AdifScan.h"
+#include "tests/support/RecordingHost.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace quorel;
+
+void Check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+void Scan(std::string_view bytes, TGroupTally& groups)
+{
+    TTextReader reader(std::make_unique<TMemoryByteSource>(bytes));
+    TIotaTally tally;
+    test::TRecordingHost host;
+    ScanAdifText(reader, TFixedQslFilter(), tally, host, &groups);
+    groups.ScanEnded(TFixedQslFilter());
+}
+
+// The records a reader that honours lengths finds after the header.
+std::size_t RecordsByLength(std::string_view text)
+{
+    std::size_t records = 0;
+    bool header = true;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+        const std::size_t end = text.find('>', at);
+        if (end == std::string_view::npos)
+            break;
+        const std::string_view tag = text.substr(at + 1, end - at - 1);
+        const std::size_t colon = tag.find(':');
+        std::string name(tag.substr(0, colon));
+        for (char& c : name)
+            c = AsciiUpper(c);
+        if (colon == std::string_view::npos) {
+            records += !header && name == "EOR";
+            header = header && name != "EOH";
+            at = end + 1;
+            continue;
+        }
+        std::size_t length = 0;
+        const std::string_view digits = tag.substr(colon + 1, tag.find(':', colon + 1) - colon - 1);
+        for (const char digit : digits)
+            length = AsciiDigit(digit) ? std::min(10 * length + static_cast<std::size_t>(digit - '0'), text.size()) : 0;
+        at = std::min(end + 1 + length, text.size());
+    }
+    return records;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const bool marked = data[0] & 1;
+    const std::string_view log(reinterpret_cast<const char*>(data + 1), size - 1);
+    TGroupTally groups;
+    Scan(log, groups);
+    std::string claims;
+    TStringSink out(claims);
+    const TClaimsWritten written = WriteClaimsAdifFromMemory(out, groups, log, {marked, "0", {}});
+    const std::vector<const TGroup*> claimed = ClaimGroups(groups);
+    Check(RecordsByLength(claims) == claimed.size());
+    TGroupTally again;
+    Scan(claims, again);
+    Check(again.Size() == claimed.size());
+    for (const TGroup* group : claimed) {
+        const TGroup* found = again.Find(group->Reference());
+        Check(found != nullptr && found->qsos == 1);
+        Check(found->Status() == (marked ? TGroupStatus::Submitted : TGroupStatus::Confirmed));
+        // A cut length drops the "<EOR>" that the scan read into the last value.
+        if (written.linesCut.empty()) {
+            Check(again.Claim(*found).call.View() == groups.Claim(*group).call.View());
+            Check(again.Claim(*found).date.View() == groups.Claim(*group).date.View());
+        }
+    }
+    return 0;
+}
