@@ -119,7 +119,7 @@ const TOption kOptions[] = {
      "REF|name|prefix|pattern lines, or a CSV with reference\nand name columns",
      [](TCommandLine& line, std::string_view file) {
          line.report.directory = file;
-         return std::string();
+         return file.empty() ? std::string("--directory takes a file, not ''") : std::string();
      }},
     {"--claims",
      {},

@@ -7,6 +7,8 @@
 #include "platform/ByteSource.h"
 #include "platform/InOutError.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +34,17 @@ std::string DateWritten(const std::filesystem::path& path)
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
                   static_cast<unsigned>(day.day()));
     return text;
+}
+
+// Where the first byte that is no part of a UTF-8 character stands, or npos.
+std::size_t FirstNonUtf8(std::string_view bytes) noexcept
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t at = i;
+        if (NextCodePoint(bytes, i) == kReplacementCharacter && i - at == 1)
+            return at;
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -82,6 +95,13 @@ TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file)
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && (bytes[first] == '[' || bytes[first] == '{')) {
         directory.form = TDirectoryForm::Json;
+        // JSON is UTF-8 text: say where a file is not, rather than where parsing stops.
+        if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+            throw EDirectoryError(file + " is not an IOTA directory: it holds a NUL byte at byte " +
+                                  std::to_string(nul + 1) + ".");
+        if (const std::size_t broken = FirstNonUtf8(bytes); broken != std::string_view::npos)
+            throw EDirectoryError(file + " is not an IOTA directory: its JSON is not UTF-8 at byte " +
+                                  std::to_string(broken + 1) + ".");
         ReadJsonDirectory(bytes, file, directory);
     } else {
         const std::string text = AsUtf8(bytes);
@@ -120,7 +140,14 @@ TIotaDirectory ReadDirectory(const std::string& file)
             bytes.append(block, got);
             refuseLarger(bytes.size());
         }
+        // A list being written meanwhile would be taken in part.
+        if (StampOf(path) != source.Stamp())
+            throw EDirectoryError("The IOTA directory " + file + " changed while it was read: choose it again.");
     } catch (const EInOutError& e) {
+        std::error_code error;
+        const auto type = std::filesystem::status(path, error).type();
+        if (!error && type != std::filesystem::file_type::regular)
+            throw EDirectoryError("The IOTA directory " + file + " cannot be read: it is not a regular file.");
         throw EDirectoryError("The IOTA directory " + file + " cannot be read: " + e.what());
     }
     TIotaDirectory directory = ParseDirectory(bytes, file);

@@ -61,6 +61,8 @@ public:
     std::string file;
     TDirectoryForm form = TDirectoryForm::Json;
     std::string date;  // YYYY-MM-DD the file was last written; empty where unknown
+    // Entries (lines, rows, objects) read past for want of a well-formed reference.
+    std::size_t passedOver = 0;
 
 private:
     std::vector<TListedGroup> groups_;   // in the references' order once finished

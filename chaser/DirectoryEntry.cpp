@@ -80,7 +80,9 @@ std::optional<TListedGroup> ListedGroup(const TListedFields& fields)
     group.dxcc = Entities(fields.dxcc);
     group.status = StatusOf(Trimmed(fields.status));
     // A share is a number from 0 to 100; anything else is no share.
-    const std::string_view percent = Trimmed(fields.creditedPercent);
+    // A spreadsheet of a country that writes a decimal comma writes the share so.
+    std::string percent(Trimmed(fields.creditedPercent));
+    std::replace(percent.begin(), percent.end(), ',', '.');
     double value = 0;
     const auto [end, error] = std::from_chars(percent.data(), percent.data() + percent.size(), value);
     if (!percent.empty() && error == std::errc() && end == percent.data() + percent.size() && value >= 0 &&
@@ -93,7 +95,17 @@ std::optional<TListedGroup> ListedGroup(const TListedFields& fields)
 
 std::string AsUtf8(std::string_view bytes)
 {
-    if (IsUtf8(bytes))
+    // A stray byte in a UTF-8 list is one broken character, not a sign that every other is
+    // Latin-1: the text is taken as UTF-8 where its characters of several bytes outnumber
+    // the bytes that are none (ShownName shows those as "?").
+    std::size_t characters = 0, broken = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t at = i;
+        const char32_t c = NextCodePoint(bytes, i);
+        broken += c == kReplacementCharacter && i - at == 1;
+        characters += i - at > 1;
+    }
+    if (broken == 0 || characters > broken)
         return std::string(bytes);
     std::string utf8;
     utf8.reserve(bytes.size() + bytes.size() / 8);

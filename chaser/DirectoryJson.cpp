@@ -59,6 +59,8 @@ public:
             if (auto group = ListedGroup(
                     {fields_.reference, fields_.name, fields_.dxcc, fields_.status, fields_.creditedPercent}))
                 directory_.Add(std::move(*group));
+            else
+                ++directory_.passedOver;
             groupDepth_ = 0;
         }
         stack_.pop_back();

@@ -13,9 +13,10 @@ namespace quorel {
 
 namespace {
 
+// Lists are written with CR LF, LF or CR alone: each ends a line.
 std::string_view FirstLine(std::string_view text) noexcept
 {
-    return text.substr(0, text.find('\n'));
+    return text.substr(0, text.find_first_of("\r\n"));
 }
 
 // Splits a line of the table at its bars.
@@ -27,6 +28,12 @@ std::array<std::string_view, 2> ReferenceAndName(std::string_view line) noexcept
     const std::string_view rest = line.substr(bar + 1);
     return {line.substr(0, bar), rest.substr(0, rest.find('|'))};
 }
+
+// A quoted field that the text never closes, from the row at `at`: the rest of the file
+// would be read as one name.
+struct EBrokenCsv {
+    std::size_t at;
+};
 
 // Reads CSV rows one at a time.
 class TCsvReader {
@@ -40,9 +47,11 @@ public:
         if (at_ >= text_.size())
             return false;
         std::string field;
-        bool quoted = false;
+        bool quoted = false, fieldStart = true;
+        const std::size_t rowStart = at_;
         while (at_ < text_.size()) {
             const char c = text_[at_++];
+            const bool atStart = std::exchange(fieldStart, false);
             if (quoted) {
                 if (c != '"')
                     field += c;
@@ -50,16 +59,21 @@ public:
                     field += text_[at_++];
                 else
                     quoted = false;
-            } else if (c == '"') {
-                quoted = true;
+            } else if (c == '"' && atStart) {
+                quoted = true;  // a quote within a field is one of its characters
             } else if (c == separator_) {
                 row.push_back(std::exchange(field, {}));
-            } else if (c == '\n') {
+                fieldStart = true;
+            } else if (c == '\n' || c == '\r') {
+                if (c == '\r' && at_ < text_.size() && text_[at_] == '\n')
+                    ++at_;
                 break;
-            } else if (c != '\r') {
+            } else {
                 field += c;
             }
         }
+        if (quoted)
+            throw EBrokenCsv{rowStart};
         row.push_back(std::move(field));
         return true;
     }
@@ -101,7 +115,11 @@ std::vector<std::string> HeaderOf(std::string_view text)
 {
     const std::string_view line = FirstLine(text);
     std::vector<std::string> header;
-    TCsvReader(line, SeparatorOf(line)).Next(header);
+    try {
+        TCsvReader(line, SeparatorOf(line)).Next(header);
+    } catch (const EBrokenCsv&) {
+        header.clear();  // a quote the first line leaves open: no header of names
+    }
     return header;
 }
 
@@ -116,10 +134,13 @@ bool LooksLikeTable(std::string_view text) noexcept
 void ReadTableDirectory(std::string_view text, TIotaDirectory& directory)
 {
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const auto [reference, name] = ReferenceAndName(text.substr(at, end - at));
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        const auto [reference, name] = ReferenceAndName(line);
         if (auto group = ListedGroup({reference, name, {}, {}, {}}))
             directory.Add(std::move(*group));
+        else
+            directory.passedOver += !Trimmed(line).empty();
         at = end + 1;
     }
 }
@@ -140,10 +161,22 @@ void ReadCsvDirectory(std::string_view text, TIotaDirectory& directory)
         return column >= 0 && static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)]
                                                                             : std::string_view();
     };
-    while (reader.Next(row))
-        if (auto group = ListedGroup({cell(columns.reference), cell(columns.name), cell(columns.dxcc),
-                                      cell(columns.status), cell(columns.creditedPercent)}))
-            directory.Add(std::move(*group));
+    try {
+        while (reader.Next(row)) {
+            if (auto group = ListedGroup({cell(columns.reference), cell(columns.name), cell(columns.dxcc),
+                                          cell(columns.status), cell(columns.creditedPercent)}))
+                directory.Add(std::move(*group));
+            else
+                directory.passedOver += row.size() > 1 || !Trimmed(row.front()).empty();
+        }
+    } catch (const EBrokenCsv& broken) {
+        const std::string_view before = text.substr(0, broken.at);
+        std::size_t line = 1;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            line += before[i] == '\n' || (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n'));
+        throw EDirectoryError(directory.file + " is not an IOTA directory: its CSV breaks off at line " +
+                              std::to_string(line) + ", where a quoted field is never closed.");
+    }
 }
 
 }  // namespace quorel

@@ -24,9 +24,14 @@ void WriteLine(TTextSink& out, std::string_view line, std::string_view eol)
     out.Write(eol);
 }
 
+// A directory's names are cut to this many characters for reading: a list's longest real
+// name is about 85, and one such name, or a hostile megabyte of one, would otherwise pad
+// every row of the table to its width. The CSV keeps them whole.
+constexpr std::size_t kNameWidth = 40;
+
 struct TTextColumn {
     bool alignRight = false;
-    bool utf8 = false;  // its width is its characters', not its bytes'
+    bool utf8 = false;  // a directory's name: its width is its characters', not its bytes', up to kNameWidth
 };
 
 std::size_t Width(std::string_view cell, const TTextColumn& column) noexcept
@@ -39,6 +44,17 @@ std::size_t Width(std::string_view cell, const TTextColumn& column) noexcept
     return characters;
 }
 
+// A name longer than kNameWidth characters, cut to end in "...".
+void FitName(std::string& cell)
+{
+    if (Width(cell, {false, true}) <= kNameWidth)
+        return;
+    std::size_t i = 0;
+    for (std::size_t characters = 0; characters < kNameWidth - 3; ++characters)
+        NextCodePoint(cell, i);
+    cell.replace(i, std::string::npos, "...");
+}
+
 // Columns padded to their widest cell, numbers to the right; the last column unpadded.
 // Rows are made twice, once for the widths and once to be written, rather than kept: a
 // log of junk may have hundreds of thousands of groups.
@@ -46,15 +62,22 @@ template <class MakeRow>
 void WriteTable(TTextSink& out, std::size_t rows, MakeRow&& makeRow, const std::vector<TTextColumn>& columns,
                 std::string_view eol)
 {
+    const auto fitted = [&](std::size_t r) {
+        TRow row = makeRow(r);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            if (columns[c].utf8)
+                FitName(row[c]);
+        return row;
+    };
     std::vector<std::size_t> widths(columns.size(), 0);
     for (std::size_t r = 0; r < rows; ++r) {
-        const TRow row = makeRow(r);
+        const TRow row = fitted(r);
         for (std::size_t c = 0; c < row.size(); ++c)
             widths[c] = std::max(widths[c], Width(row[c], columns[c]));
     }
     std::string line;
     for (std::size_t r = 0; r < rows; ++r) {
-        const TRow row = makeRow(r);
+        const TRow row = fitted(r);
         line.clear();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const std::size_t padding = widths[c] - Width(row[c], columns[c]);
@@ -122,7 +145,9 @@ void WriteCsvRow(TTextSink& out, const TRow& row)
 
 std::string DirectoryText(const TIotaDirectory& directory)
 {
-    return "IOTA directory " + Shown(directory.file) + ": " + std::to_string(directory.Size()) + " groups" +
+    return "IOTA directory " + Shown(directory.file) + ": " + Counted(directory.Size(), "group") +
+           (directory.passedOver == 0 ? std::string()
+                                      : ", " + Counted(directory.passedOver, "entry", "entries") + " without a reference passed over") +
            (directory.date.empty() ? std::string() : ", of " + directory.date);
 }
 
@@ -187,7 +212,7 @@ void WriteProgressCsv(TTextSink& out, const TGroupTally& groups)
 
 std::string LadderSummary(TBands bands, const TLadderCounts& counts)
 {
-    return std::string(BandsName(bands)) + ": " + std::to_string(counts.credited) + " groups credited, " +
+    return std::string(BandsName(bands)) + ": " + Counted(counts.credited, "group") + " credited, " +
            std::to_string(counts.submitted) + " credited or submitted, " + std::to_string(counts.claimable) +
            " claimable";
 }

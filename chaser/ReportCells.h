@@ -14,6 +14,9 @@ namespace quorel {
 // Values from the log have their control characters shown as "?" in both.
 enum class TCellForm { Reading, Csv };
 
+// "1 group", "2 groups"; `many` where the plural is not `one` and "s".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many = {});
+
 std::string_view KindName(TConfirmation kind, TCellForm form);
 // The switched-on kinds as TConfirmation bits, and as "card, LoTW" ("nothing" for none).
 unsigned KindsOf(const TQslFilter& filter) noexcept;

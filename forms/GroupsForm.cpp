@@ -18,7 +18,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -113,15 +113,13 @@ void TGroupsForm::CreateControls()
     ExportClaimsButton->setToolTip(QStringLiteral("Save the QSO to claim of each group confirmed and neither "
                                                   "submitted nor credited, as the log holds it, in an ADIF file"));
     ClaimsDialog.title = QStringLiteral("Export claims");
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton = new QPushButton(QStringLiteral("Cl&ose"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     for (QPushButton* button : {ExportButton, ExportClaimsButton, CloseButton})
         button->setAutoDefault(true);
     OnClick(ExportButton, &TGroupsForm::ExportClick);
     OnClick(ExportClaimsButton, &TGroupsForm::ExportClaimsClick);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Summary, 0, Qt::AlignTop);
@@ -411,6 +409,16 @@ QSize TGroupsForm::WithinScreen(QSize size) const
     return shownOn ? size.boundedTo(shownOn->availableGeometry().size()) : size;
 }
 
+// Esc closes the window as a dialog's does: a key its controls leave, so that an open
+// drop-down list or a cell being edited takes it first.
+void TGroupsForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        TForm::keyPressEvent(event);
+}
+
 void TGroupsForm::showEvent(QShowEvent* event)
 {
     if (const QSize within = WithinScreen(size()); within != size())
@@ -498,7 +506,7 @@ void TGroupsForm::ShowCounts()
     const std::size_t fields = groups_.CheckList().size() + groups_.CheckListLeftOut();
     Summary->setColumnHidden(kNotWorkedFigure, !groups_.Directory());
     Tabs->setTabText(0, QStringLiteral("&Groups (%1)").arg(groups_.Size()));
-    Tabs->setTabText(1, QStringLiteral("Fields to &check (%1)").arg(fields));
+    Tabs->setTabText(1, QStringLiteral("Fields &to check (%1)").arg(fields));
     ShownLabel->setText(QStringLiteral("%1 of %2 groups shown").arg(groupModel_->rowCount()).arg(groups_.Size()));
     LeftOutLabel->setText(QStringLiteral("... and %1 more, not listed.").arg(groups_.CheckListLeftOut()));
     LeftOutLabel->setVisible(groups_.CheckListLeftOut() > 0);
@@ -617,17 +625,20 @@ void TGroupsForm::QsosNotRead(const std::string& reference, const std::string& f
 // Export...: the groups shown, or the fields to check, as CSV.
 void TGroupsForm::ExportClick()
 {
-    const bool groupsTab = Tabs->currentIndex() == 0;
+    // What the tab shows: the groups listed, the fields to check, or the ladder and years.
+    const int tab = Tabs->currentIndex();
     std::filesystem::path suggested = PathFromNative(results_.Log()).replace_extension();
-    suggested += groupsTab ? "-groups.csv" : "-check.csv";
+    suggested += tab == 0 ? "-groups.csv" : tab == 1 ? "-check.csv" : "-progress.csv";
     SaveWithChooser(Application(), SaveDialog,
                     {suggested, QStringLiteral("CSV files|*.CSV|All files|*.*"), QStringLiteral(".csv"),
-                     [this, groupsTab](const std::filesystem::path& file) {
+                     [this, tab](const std::filesystem::path& file) {
                          TTextWriter writer(file);
-                         if (groupsTab)
+                         if (tab == 0)
                              WriteGroupsCsv(writer, groups_, groupModel_->Shown());
-                         else
+                         else if (tab == 1)
                              WriteCheckListCsv(writer, groups_);
+                         else
+                             WriteProgressCsv(writer, groups_);
                          writer.Commit();
                      }});
 }
@@ -663,30 +674,43 @@ void TGroupsForm::DirectoryClick()
 {
     if (!directoryFile_.empty())
         DirectoryDialog.fileName = FromNative8Bit(directoryFile_);
-    if (Application().Dialogs().OpenFile(DirectoryDialog))
-        UseDirectory(ToNative8Bit(DirectoryDialog.fileName));
+    if (!Application().Dialogs().OpenFile(DirectoryDialog))
+        return;
+    // A file that is no directory changes nothing: the one in use stays, in the settings
+    // too, and the refusal leaves as an error box.
+    const std::string file = ToNative8Bit(DirectoryDialog.fileName);
+    ShowDirectory(file, std::make_shared<const TIotaDirectory>(ReadDirectory(file)), {});
 }
 
 void TGroupsForm::NoDirectoryClick()
 {
-    UseDirectory({});
+    ShowDirectory({}, nullptr, {});
     DirectoryButton->setFocus();
 }
 
+// The remembered directory, read at start: one that cannot be read any more is said in
+// the directory's line, not in a box, and stays remembered.
 void TGroupsForm::UseDirectory(const std::string& file)
 {
-    checkReader_.Stop();
-    checkProblem_.clear();
-    directoryFile_ = file;
-    directoryProblem_.clear();
     std::shared_ptr<const TIotaDirectory> directory;
+    std::string problem;
     if (!file.empty()) {
         try {
             directory = std::make_shared<const TIotaDirectory>(ReadDirectory(file));
         } catch (const EDirectoryError& e) {
-            directoryProblem_ = e.what();
+            problem = e.what();
         }
     }
+    ShowDirectory(file, std::move(directory), std::move(problem));
+}
+
+void TGroupsForm::ShowDirectory(const std::string& file, std::shared_ptr<const TIotaDirectory> directory,
+                                std::string problem)
+{
+    checkReader_.Stop();
+    checkProblem_.clear();
+    directoryFile_ = file;
+    directoryProblem_ = std::move(problem);
     results_.UseDirectory(std::move(directory));
     Fill();
     if (groups_.DirectoryChecksPending())

@@ -77,6 +77,7 @@ private:
     TBands Bands() const;
     void ReadSettings();
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QSize WithinScreen(QSize size) const;
 
     void Fill();
@@ -96,6 +97,7 @@ private:
     // Reads the directory in `file` (empty for none) and shows what it gives; a file that
     // cannot be read is said in the directory's line, and the window works without it.
     void UseDirectory(const std::string& file);
+    void ShowDirectory(const std::string& file, std::shared_ptr<const TIotaDirectory> directory, std::string problem);
     void CheckAgainstDirectory();
     void ShowDirectory();
     QString GroupTitle(const TGroup& group) const;

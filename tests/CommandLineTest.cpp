@@ -130,6 +130,7 @@ TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
         {{"--report", "-platform", "offscreen", "log.adi"}, TAction::Refuse, ""},  // never gets to Qt
         {{"--csv", "log.adi"}, TAction::Refuse, ""},
         {{"log.adi", "--kinds=lotw"}, TAction::Refuse, ""},
+        {{"--report", "--directory", "", "log.adi"}, TAction::Refuse, ""},
     };
     for (const auto& c : cases)
         for (const bool qtOptionsTaken : {false, true}) {

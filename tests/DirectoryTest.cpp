@@ -1,4 +1,5 @@
 #include "chaser/Directory.h"
+#include "chaser/Report.h"
 #include "chaser/DirectoryChecks.h"
 #include "chaser/GroupTally.h"
 #include "statistic/AdifScan.h"
@@ -14,6 +15,10 @@
 #include <map>
 #include <set>
 #include <sstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace quorel {
 namespace {
@@ -83,6 +88,19 @@ TEST(Directory, EachFormIsRecognisedByWhatItHolds)
          {{"AF-901", "Cays, \"Big\" and Small", {901, 902}, kCurrent, "0.5"},
           {"AF-902", "Gone Rock", {903}, kDeleted, ""},
           {"AF-903", "Line?break", {}, kProvisional, ""}}},
+        {"a table with CR alone at its lines' ends", "NA-901|A|K|K\rNA-902|B|K|K\rNA-903|C|K|K\r",
+         TDirectoryForm::Table,
+         {{"NA-901", "A", {}, kCurrent, ""}, {"NA-902", "B", {}, kCurrent, ""}, {"NA-903", "C", {}, kCurrent, ""}}},
+        {"CSV: CR alone, a quote within an unquoted field is a character, a share with a decimal comma",
+         "reference,name,credited_percent\rEU-905,Alpha 5\" Rock,\"37,2\"\rEU-906,Beta,0\r",
+         TDirectoryForm::Csv,
+         {{"EU-905", "Alpha 5\" Rock", {}, kCurrent, "37.2"}, {"EU-906", "Beta", {}, kCurrent, "0"}}},
+        {"CSV: UTF-8 names with one byte that is none, shown as \"?\"",
+         "reference,name\nEU-907,\xC3\x8Ele d'Yeu\nEU-908,Caf\xE9\nEU-909,\xC3\xA9t\xC3\xA9\n",
+         TDirectoryForm::Csv,
+         {{"EU-907", "\xC3\x8Ele d'Yeu", {}, kCurrent, ""},
+          {"EU-908", "Caf?", {}, kCurrent, ""},
+          {"EU-909", "\xC3\xA9t\xC3\xA9", {}, kCurrent, ""}}},
         {"CSV: semicolons as a spreadsheet writes them, Latin-1 names made UTF-8",
          "reference;name\nAN-901;Isla \xE9\n",
          TDirectoryForm::Csv,
@@ -99,6 +117,21 @@ TEST(Directory, EachFormIsRecognisedByWhatItHolds)
     }
 }
 
+// The directory's line says how many groups it has and how many entries it read past.
+TEST(Directory, ItsLineCountsGroupsAndWhatWasPassedOver)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"reference,name\nEU-901,A\n", "IOTA directory list: 1 group"},
+        {"reference,name\nEU-901,A\nnote,x\n\nEU-902,B\n",
+         "IOTA directory list: 2 groups, 1 entry without a reference passed over"},
+        {"EU-901|A|K|K\nEU-9|B\nxx\n\n", "IOTA directory list: 1 group, 2 entries without a reference passed over"},
+        {R"([{"refno":"EU-901","name":"A"},{"name":"no reference"}])",
+         "IOTA directory list: 1 group, 1 entry without a reference passed over"},
+    };
+    for (const auto& [bytes, line] : cases)
+        EXPECT_EQ(DirectoryText(ParseDirectory(bytes, "list")), line) << bytes;
+}
+
 TEST(Directory, WhatIsNoDirectoryIsRefusedNamingTheFileAndWhy)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -107,10 +140,13 @@ TEST(Directory, WhatIsNoDirectoryIsRefusedNamingTheFileAndWhy)
         {"<ADIF_VER:5>3.1.4 <EOH>\n<IOTA:6>EU-005<EOR>\n", "list.txt is not an IOTA directory"},
         {R"([{"refno":"EU-901","na)", "list.txt is not an IOTA directory: its JSON breaks off at byte"},
         {R"({"a":1} trailing)", "list.txt is not an IOTA directory: its JSON breaks off at byte"},
-        {"[\"\xff\"]", "list.txt is not an IOTA directory: its JSON breaks off at byte"},
+        {"[\"\xff\"]", "list.txt is not an IOTA directory: its JSON is not UTF-8 at byte 3."},
+        {std::string("[{\"refno\":\"EU-001\"}]\0", 21), "list.txt is not an IOTA directory: it holds a NUL byte at byte 21."},
         {"[]", "list.txt holds no IOTA group."},
         {R"([{"refno":"EU-9"}])", "list.txt holds no IOTA group."},
         {"reference,name\r\n", "list.txt holds no IOTA group."},
+        {"reference,name\r\nEU-901,\"Open\r\nEU-902,B\r\n",
+         "list.txt is not an IOTA directory: its CSV breaks off at line 2, where a quoted field is never closed."},
         {std::string("\0\0\0\x01", 4), "list.txt is not an IOTA directory"},
     };
     for (const auto& [bytes, message] : cases) {
@@ -143,7 +179,13 @@ TEST(Directory, AFileIsReadWithItsDateOrRefusedWhenMissingOrTooLarge)
     };
     EXPECT_EQ(refusal(dir.Path() / "gone.json"),
               "The IOTA directory " + (dir.Path() / "gone.json").string() + " cannot be read: File not found");
-    EXPECT_EQ(refusal(dir.Path()).find("The IOTA directory " + dir.Path().string() + " cannot be read"), 0u);
+    EXPECT_EQ(refusal(dir.Path()),
+              "The IOTA directory " + dir.Path().string() + " cannot be read: it is not a regular file.");
+#ifndef _WIN32
+    const auto fifo = dir.Path() / "fifo.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(refusal(fifo), "The IOTA directory " + fifo.string() + " cannot be read: it is not a regular file.");
+#endif
     const auto huge = dir.Write("huge.json", "[");
     std::filesystem::resize_file(huge, kDirectoryLimit + 1);  // sparse: costs no disk
     EXPECT_EQ(refusal(huge), huge.string() + " is larger than 64 MB: no IOTA directory is.");

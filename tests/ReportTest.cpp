@@ -73,6 +73,22 @@ TEST(Report, ReadsAsATableOfContinentsGroupsAndFieldsToCheck)
                                    "AF-004     AF         \xC3\x8Dsla \xC3\x89jemplo  confirmed     1  EA8XX",
                                    "NA-001     NA         Keys          credited      1"})
         EXPECT_NE(namedOut.str().find(line), std::string::npos) << line << "\n" << namedOut.str();
+
+    // A name of a megabyte is cut for reading, so that no row is padded to it; the CSV
+    // keeps it whole.
+    const std::string huge = "\xC3\x89" + std::string(1 << 20, 'x');
+    named.directory = dir.Write("huge.csv", "reference,name\nAF-004," + huge + "\nNA-001,Keys\n").string();
+    std::ostringstream hugeOut;
+    ASSERT_EQ(RunReport(named, hugeOut, err), 0);
+    EXPECT_LT(hugeOut.str().size(), 4000u);
+    EXPECT_NE(hugeOut.str().find("AF-004     AF         \xC3\x89" + std::string(36, 'x') + "...  confirmed"),
+              std::string::npos)
+        << hugeOut.str();
+    EXPECT_NE(hugeOut.str().find("NA-001     NA         Keys" + std::string(36, ' ') + "  credited"), std::string::npos);
+    named.csv = true;
+    std::ostringstream hugeCsv;
+    ASSERT_EQ(RunReport(named, hugeCsv, err), 0);
+    EXPECT_NE(hugeCsv.str().find(huge), std::string::npos);
 }
 
 TEST(Report, CsvQuotesWhatItMustAndShowsNoControlCharacters)

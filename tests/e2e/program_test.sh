@@ -157,6 +157,10 @@ answer_box Information
 x11_keys "$groups" alt+m alt+l # Mark as submitted, Export claims...
 save_as claims "Export claims" # "first-claims.adi" is suggested beside the log
 answer_box Information
+# Esc closes an open drop-down list first, as everywhere; the next one closes the window.
+x11_keys "$groups" alt+b alt+Down Escape
+sleep 0.5
+x11_visible "$groups" || fail "Esc with the Bands list open closed the Groups window"
 x11_keys "$groups" Escape
 x11_wait_hidden "$groups"
 x11_keys "$listing" shift+Tab shift+Tab Return # Exit, before Save to file: hides the listing

@@ -5,13 +5,16 @@
 #include "app/ReportCommand.h"
 #include "tests/support/ClaimsRoundTrip.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
+#include <map>
 #include <sstream>
 
 namespace quorel::test {
@@ -123,6 +126,33 @@ TEST_F(GroupsWindow, IsReachedByTheListingsButtonAndByChoosingAReference)
     EXPECT_EQ(Shown().size(), 5);
 }
 
+// Each control, tab and button, has a letter of its own to reach it by with Alt.
+TEST_F(GroupsWindow, EachMnemonicReachesOneControl)
+{
+    StartProgram();
+    ScanGroupsLog();
+    groups->ShowGroup({});
+    QStringList texts;
+    for (const QAbstractButton* button : groups->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QLabel* label : groups->findChildren<QLabel*>())
+        if (label->buddy())
+            texts << label->text();
+    for (int tab = 0; tab < groups->Tabs->count(); ++tab)
+        texts << groups->Tabs->tabText(tab);
+    std::map<QChar, QString> seen;
+    for (QString text : texts) {
+        text.replace(QStringLiteral("&&"), QString());
+        const auto at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const auto [held, added] = seen.emplace(text[at + 1].toLower(), text);
+        EXPECT_TRUE(added) << text.toStdString() << " and " << held->second.toStdString();
+    }
+    EXPECT_TRUE(groups->CloseButton->text().contains(QLatin1Char('&')));
+    EXPECT_GE(seen.size(), 12u);
+}
+
 TEST_F(GroupsWindow, TheSummaryCountsAndEachFigureListsItsGroups)
 {
     StartProgram();
@@ -130,7 +160,7 @@ TEST_F(GroupsWindow, TheSummaryCountsAndEachFigureListsItsGroups)
     EXPECT_EQ(Shown(), QStringList({"AF-004", "EU-005", "EU-123", "NA-001", "OC-001"}));
     EXPECT_EQ(groups->StatusLabel->text(), "IOTA groups of " + FromPath(log) + ", confirmed by card, LoTW");
     EXPECT_EQ(groups->Tabs->tabText(0), "&Groups (5)");
-    EXPECT_EQ(groups->Tabs->tabText(1), "Fields to &check (1)");
+    EXPECT_EQ(groups->Tabs->tabText(1), "Fields &to check (1)");
 
     struct TCase {
         int row, column;
@@ -288,7 +318,7 @@ TEST_F(GroupsWindow, TheCheckListTabShowsEveryFieldAndACleanLogSaysSo)
 
     SetSource(dir.Write("clean.adi", kLog));
     form1->Button4->click();
-    EXPECT_EQ(groups->Tabs->tabText(1), "Fields to &check (0)");
+    EXPECT_EQ(groups->Tabs->tabText(1), "Fields &to check (0)");
     EXPECT_EQ(groups->CheckTable->model()->rowCount(), 0);
 }
 
@@ -350,6 +380,15 @@ TEST_F(GroupsWindow, ExportsTheRowsShownAsTheReportsCsv)
          }},
         {"the fields to check", [&] { groups->Tabs->setCurrentIndex(1); }, "station-check.csv",
          dir.Path() / "check.csv", dir.Path() / "check.csv", [&] { return ReportCsv(true); }},
+        {"the ladder and the years", [&] { groups->Tabs->setCurrentIndex(2); }, "station-progress.csv",
+         dir.Path() / "progress.csv", dir.Path() / "progress.csv",
+         [&] {
+             TReportRequest request{log.string(), {}, true, false, {}};
+             request.progress = true;
+             std::ostringstream out, err;
+             EXPECT_EQ(RunReport(request, out, err), 0);
+             return out.str();
+         }},
     };
     for (const TCase& c : cases) {
         c.setUp();
@@ -459,7 +498,7 @@ TEST_F(GroupsWindow, ShowsTheAwardLadderAndTheYearsOnTheBandsChosen)
     groups->Tabs->setCurrentIndex(2);
     EXPECT_EQ(groups->Tabs->tabText(2), "&Progress");
     EXPECT_TRUE(groups->ProgressLabel->text().startsWith(
-        "All bands: 1 groups credited, 1 credited or submitted, 3 claimable.\n"));
+        "All bands: 1 group credited, 1 credited or submitted, 3 claimable.\n"));
     const QAbstractItemModel& ladder = *groups->LadderTable->model();
     ASSERT_EQ(ladder.rowCount(), 27);
     const auto firstRung = [&] {
@@ -617,6 +656,17 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     WaitUntil([&] {
         return groups->QsoLabel->text().startsWith(QString::fromUtf8("QSOs of EU-005 Isla \xC3\x89jemplo (2)"));
     });
+
+    // A file that is no directory is refused in a box and changes nothing.
+    const auto broken = dir.Write("broken.json", "[{\"refno\":\"EU-9");
+    dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(broken)));
+    const QString line = groups->DirectoryLabel->text();
+    groups->DirectoryButton->click();
+    ASSERT_EQ(dialogs.shown.back().kind, TScriptedDialogs::TShown::Message);
+    EXPECT_EQ(dialogs.shown.back().icon, TMsgIcon::Error);
+    EXPECT_TRUE(dialogs.shown.back().text.contains("its JSON breaks off")) << dialogs.shown.back().text.toStdString();
+    EXPECT_EQ(groups->DirectoryLabel->text(), line);
+    EXPECT_EQ(Column(*groups->GroupTable, 2).size(), 5);
 
     // The next Start checks the log against it as it scans: the same list.
     form1->Button4->click();

@@ -207,8 +207,14 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
     const std::string all(bytes);
     // The header: up to the end of the first line that holds <EOH>.
     const std::size_t eoh = FindNoCase(all, "<EOH>");
-    if (eoh == std::string::npos)
+    if (eoh == std::string::npos) {
+        // No record is read; a directory's groups are all not worked.
+        for (const auto& [reference, listed] : directory ? *directory : TNaiveDirectory())
+            if (!listed.deleted)
+                figures.groups.push_back(
+                    {reference, reference.substr(0, 2), "not worked", 0, "", "", "", "", "", "", listed.name});
         return figures;
+    }
     std::size_t start = all.find_first_of("\r\n", eoh);
     start = start == std::string::npos ? all.size() : start + (all.compare(start, 2, "\r\n") == 0 ? 2 : 1);
     bool lotwReport = false;
