@@ -44,8 +44,7 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
         out.Write(claims);
         if (!written.linesCut.empty())
             err << "quorel: " << LengthsCutText(written) << kTextLineEnd;
-    }
-    else if (request.csv)
+    } else if (request.csv)
         WriteGroupsCsv(out, groups);
     else if (request.checkList)
         WriteCheckList(out, groups, kTextLineEnd);

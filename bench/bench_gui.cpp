@@ -189,8 +189,8 @@ void GroupsProgress(benchmark::State& state, std::filesystem::path file)
         groups.BandsBox->setCurrentIndex(++step % groups.BandsBox->count());
         scanned.application.ProcessMessages();
     }
-    state.counters["rungs"] = static_cast<double>(groups.LadderTable->model()->rowCount());
-    state.counters["years"] = static_cast<double>(groups.YearTable->model()->rowCount());
+    state.counters["rungs"] = static_cast<double>(groups.ProgressPage->LadderTable->model()->rowCount());
+    state.counters["years"] = static_cast<double>(groups.ProgressPage->YearTable->model()->rowCount());
     state.counters["longest_ms"] = longest.Milliseconds();
 }
 

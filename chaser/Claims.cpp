@@ -127,7 +127,8 @@ TClaimsWritten WriteClaims(TTextSink& out, const TGroupTally& groups, const std:
         const std::size_t heldSize = std::min<std::size_t>(record.size(), TTextReader::HoldLimit);
         const std::size_t endAt = FindEndOfRecord(record);
         const bool ended = endAt != std::string::npos;
-        if (record.size() != claim.size || HeldTextHash(std::string_view(record).substr(0, heldSize)) != claim.textHash ||
+        if (record.size() != claim.size ||
+            HeldTextHash(std::string_view(record).substr(0, heldSize)) != claim.textHash ||
             (ended && endAt + kEndOfRecord.size() != record.size()))
             throw ELogChanged(log);
         if (!ended) {
@@ -197,13 +198,13 @@ TClaimsWritten WriteClaimsAdif(TTextSink& out, const TGroupTally& groups, const 
         throw ELogChanged(log);
     const TClaimsWritten written =
         WriteClaims(out, groups, log, options, [&](std::uint64_t offset, std::size_t size, std::string& bytes) {
-        file->Seek(offset);
-        bytes.resize(size);
-        std::size_t got = 0;
-        for (std::size_t read = 1; got < size && read > 0; got += read)
-            read = file->Read(bytes.data() + got, size - got);
-        bytes.resize(got);
-    });
+            file->Seek(offset);
+            bytes.resize(size);
+            std::size_t got = 0;
+            for (std::size_t read = 1; got < size && read > 0; got += read)
+                read = file->Read(bytes.data() + got, size - got);
+            bytes.resize(got);
+        });
     // A logger may have written to the log while it was copied from.
     if (StampOf(path) != groups.LogStamp())
         throw ELogChanged(log);

@@ -150,8 +150,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     };
     const auto lacking = [&](TBandMark kind) { return ~group.bandMarks & BandMarkBits(kind, kAllCategories); };
     const auto mark = [&](TBandMark kind) {
-        if (lacking(kind) != 0 && (lacking(kind) & BandMarkBits(kind, view.MayBeCategories())) != 0 &&
-            view.Category())
+        if (lacking(kind) != 0 && (lacking(kind) & BandMarkBits(kind, view.MayBeCategories())) != 0 && view.Category())
             group.bandMarks |= BandMarkBit(kind, *view.Category());
     };
     earliest(group.workedYear);
@@ -159,8 +158,7 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // A credit or a submission is read where it may give the group a status, a category's
     // mark or, for a credit, an earlier year.
     if (view.MayBeCredited() &&
-        (!group.credited || mayBeEarlier(group.creditedYear) || lacking(TBandMark::Credited) != 0) &&
-        view.Credited()) {
+        (!group.credited || mayBeEarlier(group.creditedYear) || lacking(TBandMark::Credited) != 0) && view.Credited()) {
         group.credited = true;
         earliest(group.creditedYear);
         mark(TBandMark::Credited);

@@ -52,10 +52,7 @@ public:
     // Its DXCC value, and the value after its first DXCC tag, which is the field's where a
     // field follows it and otherwise none the record has: where that names no entity, or
     // the one already allowed, so does the field.
-    std::string_view Dxcc()
-    {
-        return Glance().dxccTags <= 1 && !fields_.Made() ? Glance().DxccField() : Fields().dxcc;
-    }
+    std::string_view Dxcc() { return Glance().dxccTags <= 1 && !fields_.Made() ? Glance().DxccField() : Fields().dxcc; }
     std::string_view DxccAsTagged() { return Glance().dxccTags <= 1 ? Glance().Dxcc() : Fields().dxcc; }
     // The category of its band: BAND where it names one, else FREQ.
     std::optional<TBandCategory> Category()

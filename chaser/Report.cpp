@@ -146,8 +146,9 @@ void WriteCsvRow(TTextSink& out, const TRow& row)
 std::string DirectoryText(const TIotaDirectory& directory)
 {
     return "IOTA directory " + Shown(directory.file) + ": " + Counted(directory.Size(), "group") +
-           (directory.passedOver == 0 ? std::string()
-                                      : ", " + Counted(directory.passedOver, "entry", "entries") + " without a reference passed over") +
+           (directory.passedOver == 0
+                ? std::string()
+                : ", " + Counted(directory.passedOver, "entry", "entries") + " without a reference passed over") +
            (directory.date.empty() ? std::string() : ", of " + directory.date);
 }
 

@@ -9,7 +9,9 @@ namespace quorel {
 std::string Counted(std::size_t count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + " " +
-           (count == 1 ? std::string(one) : many.empty() ? std::string(one) + "s" : std::string(many));
+           (count == 1     ? std::string(one)
+            : many.empty() ? std::string(one) + "s"
+                           : std::string(many));
 }
 
 std::string Shown(std::string_view value)

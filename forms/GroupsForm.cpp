@@ -16,9 +16,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -36,8 +36,7 @@ constexpr int kNotWorkedFigure = 5;  // shown only with a directory
 TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
     : TForm(application), results_(results), groups_(results.Groups()),
       groupModel_(new TGroupTableModel(groups_, this)), qsoModel_(new TQsoTableModel(this)),
-      checkModel_(new TCheckListModel(groups_, this)), ladderModel_(new TLadderModel(this)),
-      yearModel_(new TYearTableModel(this)), qsoReader_(*this), checkReader_(*this)
+      checkModel_(new TCheckListModel(groups_, this)), qsoReader_(*this), checkReader_(*this)
 {
     CreateControls();
     results_.AddObserver(*this);
@@ -99,7 +98,9 @@ void TGroupsForm::CreateControls()
     Tabs->setAccessibleName(QStringLiteral("Groups, fields to check and award progress"));
     Tabs->addTab(CreateGroupsTab(), QString());
     Tabs->addTab(CreateCheckTab(), QString());
-    Tabs->addTab(CreateProgressTab(), QStringLiteral("&Progress"));
+    ProgressPage = new TProgressPage;
+    ProgressPage->setObjectName(QStringLiteral("ProgressPage"));
+    Tabs->addTab(ProgressPage, QStringLiteral("&Progress"));
 
     ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
@@ -291,69 +292,6 @@ QWidget* TGroupsForm::CreateCheckTab()
     return tab;
 }
 
-// The award's ladder on the bands chosen: how many groups each rung takes, and how far
-// the log's groups are from it, counted three ways, each with a bar; and the groups by
-// year, as a chart and as a table.
-QWidget* TGroupsForm::CreateProgressTab()
-{
-    auto* tab = new QWidget;
-    ProgressLabel = new QLabel(tab);
-    ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
-    // Two lines, not wrapped: a label that wraps asks for the height of its width, and the
-    // page would take it from the summary above.
-    ProgressLabel->setTextFormat(Qt::PlainText);
-    // A long line is cut rather than widening the window.
-    ProgressLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    LadderTable = new QTableView;
-    LadderTable->setObjectName(QStringLiteral("LadderTable"));
-    LadderTable->setAccessibleName(QStringLiteral("Awards and the groups still missing for each"));
-    LadderTable->setModel(ladderModel_);
-    LadderTable->setItemDelegate(new TShareBarDelegate(LadderTable));
-    SetUpReadOnlyTable(*LadderTable, ladderModel_->Samples(), QAbstractItemView::ExtendedSelection);
-    LadderTable->verticalHeader()->setDefaultSectionSize(LadderTable->verticalHeader()->defaultSectionSize() +
-                                                         TShareBarDelegate::BarRoom());
-    LadderTable->horizontalHeader()->setStretchLastSection(false);  // the three bars alike
-
-    YearChart = new TYearChart;
-    YearChart->setObjectName(QStringLiteral("YearChart"));
-    YearTable = new QTableView;
-    YearTable->setObjectName(QStringLiteral("YearTable"));
-    YearTable->setAccessibleName(
-        QStringLiteral("Groups worked, confirmed and credited by the end of each year, on all bands"));
-    YearTable->setToolTip(QStringLiteral("On all bands, each group from the QSO that first gave it the status"));
-    YearChart->setToolTip(YearTable->toolTip());
-    YearTable->setModel(yearModel_);
-    SetUpReadOnlyTable(*YearTable, yearModel_->Samples(), QAbstractItemView::ExtendedSelection);
-    UndatedLabel = new QLabel;
-    UndatedLabel->setObjectName(QStringLiteral("UndatedLabel"));
-    UndatedLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
-    // The ladder and the years share the page as the user drags them; neither asks for
-    // more height than the groups' page does, so the summary above stays whole.
-    auto* years = new QWidget;
-    auto* chartAndTable = new QHBoxLayout;
-    chartAndTable->addWidget(YearChart, 3);
-    chartAndTable->addWidget(YearTable, 2);
-    auto* yearsLayout = new QVBoxLayout(years);
-    yearsLayout->setContentsMargins(0, 0, 0, 0);
-    yearsLayout->addLayout(chartAndTable, 1);
-    yearsLayout->addWidget(UndatedLabel);
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->setObjectName(QStringLiteral("ProgressSplitter"));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(LadderTable);
-    splitter->addWidget(years);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    for (QTableView* table : {LadderTable, YearTable})
-        table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
-                                2 * table->verticalHeader()->defaultSectionSize());
-    auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(ProgressLabel);
-    layout->addWidget(splitter, 1);
-    return tab;
-}
-
 TBands TGroupsForm::Bands() const
 {
     return BandChoices[static_cast<std::size_t>(std::max(0, BandsBox->currentIndex()))];
@@ -361,24 +299,7 @@ TBands TGroupsForm::Bands() const
 
 void TGroupsForm::FillProgress()
 {
-    if (results_.Scanning()) {
-        ladderModel_->Show({}, {});
-        yearModel_->Show({});
-        YearChart->Show({});
-        ProgressLabel->setText(QString());
-        UndatedLabel->hide();
-        return;
-    }
-    const TLadderCounts counts = LadderCounts(groups_, Bands());
-    ladderModel_->Show(AwardLadder(groups_.Directory()), counts);
-    ProgressLabel->setText(
-        LogText(LadderSummary(Bands(), counts)) +
-        QStringLiteral(".\nAwards as the programme's rules stood on %1: check its own.").arg(LogText(kAwardRulesDate)));
-    TYearFigures years = YearFigures(groups_);
-    UndatedLabel->setText(LogText(UndatedText(years.undated)));
-    UndatedLabel->setVisible(years.HasUndated());
-    YearChart->Show(years.years);
-    yearModel_->Show(std::move(years.years));
+    ProgressPage->Show(results_.Scanning() ? nullptr : &groups_, Bands());
 }
 
 void TGroupsForm::ReadSettings()
@@ -651,11 +572,10 @@ void TGroupsForm::ExportClaimsClick()
     suggested += "-claims.adi";
     const TClaimsOptions options{MarkSubmittedBox->isChecked(), kVersion, std::chrono::system_clock::now()};
     TClaimsWritten written;
-    SaveWithChooser(Application(), ClaimsDialog,
-                    {suggested, QStringLiteral("ADIF files|*.ADI|CSV files|*.CSV|All files|*.*"),
-                     QStringLiteral(".adi"), [&](const std::filesystem::path& file) {
-                         written = SaveClaims(file, groups_, results_.Log(), options);
-                     }});
+    SaveWithChooser(
+        Application(), ClaimsDialog,
+        {suggested, QStringLiteral("ADIF files|*.ADI|CSV files|*.CSV|All files|*.*"), QStringLiteral(".adi"),
+         [&](const std::filesystem::path& file) { written = SaveClaims(file, groups_, results_.Log(), options); }});
     if (!written.linesCut.empty())
         Application().MessageBox(QString::fromStdString(LengthsCutText(written)), QStringLiteral("Export claims"),
                                  TMsgIcon::Warning, TMsgButtons::Ok);

@@ -4,9 +4,8 @@
 #include "forms/CheckListModel.h"
 #include "forms/GroupTableModel.h"
 #include "forms/LogReader.h"
-#include "forms/ProgressModels.h"
+#include "forms/ProgressPage.h"
 #include "forms/QsoTableModel.h"
-#include "forms/YearChart.h"
 #include "platform/qt/Form.h"
 
 #include <QCheckBox>
@@ -54,11 +53,7 @@ public:
     QTableView* QsoTable;
     QTableView* CheckTable;
     QLabel* LeftOutLabel;
-    QLabel* ProgressLabel;
-    QTableView* LadderTable;
-    TYearChart* YearChart;
-    QTableView* YearTable;
-    QLabel* UndatedLabel;
+    TProgressPage* ProgressPage;
     QPushButton* ExportButton;
     QCheckBox* MarkSubmittedBox;
     QPushButton* ExportClaimsButton;
@@ -72,9 +67,8 @@ private:
     QLayout* CreateDirectoryRow();
     QWidget* CreateGroupsTab();
     QWidget* CreateCheckTab();
-    QWidget* CreateProgressTab();
-    void FillProgress();
     TBands Bands() const;
+    void FillProgress();
     void ReadSettings();
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -111,8 +105,6 @@ private:
     TGroupTableModel* groupModel_;
     TQsoTableModel* qsoModel_;
     TCheckListModel* checkModel_;
-    TLadderModel* ladderModel_;
-    TYearTableModel* yearModel_;
     TLogReader qsoReader_;
     TLogReader checkReader_;  // of the log against a directory chosen after its scan
 

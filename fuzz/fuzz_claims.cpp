@@ -90,9 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Where the file ended within a counted reference, the claim's record ends with the
     // "<EOR>" it is given, which a scan then reads into the reference, or the length is cut
     // there: the record is copied all the same, its group not found again.
-    const bool whole = written.linesCut.empty() && std::ranges::all_of(claimed, [](const TGroup* group) {
-        return group->Reference().size() == 6;
-    });
+    const bool whole = written.linesCut.empty() &&
+                       std::ranges::all_of(claimed, [](const TGroup* group) { return group->Reference().size() == 6; });
     Check(whole ? again.Size() == claimed.size() : again.Size() <= claimed.size());
     for (const TGroup* group : claimed) {
         const TGroup* found = again.Find(group->Reference());

@@ -1,7 +1,7 @@
 #include "chaser/Directory.h"
-#include "chaser/Report.h"
 #include "chaser/DirectoryChecks.h"
 #include "chaser/GroupTally.h"
+#include "chaser/Report.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/EngineFigures.h"
 #include "tests/support/NaiveChaser.h"
@@ -88,7 +88,8 @@ TEST(Directory, EachFormIsRecognisedByWhatItHolds)
          {{"AF-901", "Cays, \"Big\" and Small", {901, 902}, kCurrent, "0.5"},
           {"AF-902", "Gone Rock", {903}, kDeleted, ""},
           {"AF-903", "Line?break", {}, kProvisional, ""}}},
-        {"a table with CR alone at its lines' ends", "NA-901|A|K|K\rNA-902|B|K|K\rNA-903|C|K|K\r",
+        {"a table with CR alone at its lines' ends",
+         "NA-901|A|K|K\rNA-902|B|K|K\rNA-903|C|K|K\r",
          TDirectoryForm::Table,
          {{"NA-901", "A", {}, kCurrent, ""}, {"NA-902", "B", {}, kCurrent, ""}, {"NA-903", "C", {}, kCurrent, ""}}},
         {"CSV: CR alone, a quote within an unquoted field is a character, a share with a decimal comma",
@@ -141,7 +142,8 @@ TEST(Directory, WhatIsNoDirectoryIsRefusedNamingTheFileAndWhy)
         {R"([{"refno":"EU-901","na)", "list.txt is not an IOTA directory: its JSON breaks off at byte"},
         {R"({"a":1} trailing)", "list.txt is not an IOTA directory: its JSON breaks off at byte"},
         {"[\"\xff\"]", "list.txt is not an IOTA directory: its JSON is not UTF-8 at byte 3."},
-        {std::string("[{\"refno\":\"EU-001\"}]\0", 21), "list.txt is not an IOTA directory: it holds a NUL byte at byte 21."},
+        {std::string("[{\"refno\":\"EU-001\"}]\0", 21),
+         "list.txt is not an IOTA directory: it holds a NUL byte at byte 21."},
         {"[]", "list.txt holds no IOTA group."},
         {R"([{"refno":"EU-9"}])", "list.txt holds no IOTA group."},
         {"reference,name\r\n", "list.txt holds no IOTA group."},

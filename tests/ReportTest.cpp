@@ -84,7 +84,8 @@ TEST(Report, ReadsAsATableOfContinentsGroupsAndFieldsToCheck)
     EXPECT_NE(hugeOut.str().find("AF-004     AF         \xC3\x89" + std::string(36, 'x') + "...  confirmed"),
               std::string::npos)
         << hugeOut.str();
-    EXPECT_NE(hugeOut.str().find("NA-001     NA         Keys" + std::string(36, ' ') + "  credited"), std::string::npos);
+    EXPECT_NE(hugeOut.str().find("NA-001     NA         Keys" + std::string(36, ' ') + "  credited"),
+              std::string::npos);
     named.csv = true;
     std::ostringstream hugeCsv;
     ASSERT_EQ(RunReport(named, hugeCsv, err), 0);

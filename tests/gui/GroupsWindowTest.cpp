@@ -497,9 +497,9 @@ TEST_F(GroupsWindow, ShowsTheAwardLadderAndTheYearsOnTheBandsChosen)
     groups->ShowGroup({});
     groups->Tabs->setCurrentIndex(2);
     EXPECT_EQ(groups->Tabs->tabText(2), "&Progress");
-    EXPECT_TRUE(groups->ProgressLabel->text().startsWith(
+    EXPECT_TRUE(groups->ProgressPage->ProgressLabel->text().startsWith(
         "All bands: 1 group credited, 1 credited or submitted, 3 claimable.\n"));
-    const QAbstractItemModel& ladder = *groups->LadderTable->model();
+    const QAbstractItemModel& ladder = *groups->ProgressPage->LadderTable->model();
     ASSERT_EQ(ladder.rowCount(), 27);
     const auto firstRung = [&] {
         QStringList cells;
@@ -510,19 +510,20 @@ TEST_F(GroupsWindow, ShowsTheAwardLadderAndTheYearsOnTheBandsChosen)
     EXPECT_EQ(firstRung(), (QStringList{"Certificate 100", "100", "99", "99", "97"}));
     EXPECT_DOUBLE_EQ(ladder.index(0, 4).data(TLadderModel::ShareRole).toDouble(), 0.03);
     EXPECT_FALSE(ladder.index(0, 1).data(TLadderModel::ShareRole).isValid());
-    EXPECT_EQ(Column(*groups->YearTable), (QStringList{"2018", "2019"}));
-    EXPECT_EQ((QStringList{Column(*groups->YearTable, 1).join(' '), Column(*groups->YearTable, 2).join(' '),
-                           Column(*groups->YearTable, 3).join(' ')}),
+    EXPECT_EQ(Column(*groups->ProgressPage->YearTable), (QStringList{"2018", "2019"}));
+    EXPECT_EQ((QStringList{Column(*groups->ProgressPage->YearTable, 1).join(' '),
+                           Column(*groups->ProgressPage->YearTable, 2).join(' '),
+                           Column(*groups->ProgressPage->YearTable, 3).join(' ')}),
               (QStringList{"1 2", "1 2", "0 0"}));
-    EXPECT_EQ(groups->YearChart->Years().size(), 2u);
-    EXPECT_FALSE(groups->UndatedLabel->isHidden());
-    EXPECT_TRUE(groups->UndatedLabel->text().startsWith("Without a date, so in no year: 3 worked, "));
+    EXPECT_EQ(groups->ProgressPage->YearChart->Years().size(), 2u);
+    EXPECT_FALSE(groups->ProgressPage->UndatedLabel->isHidden());
+    EXPECT_TRUE(groups->ProgressPage->UndatedLabel->text().startsWith("Without a date, so in no year: 3 worked, "));
     EXPECT_FALSE(groups->grab().isNull());  // the bars and the chart are drawn
 
     // HF: the summary, the groups listed and the ladder follow the bands chosen.
     groups->BandsBox->setCurrentIndex(1);
-    EXPECT_TRUE(
-        groups->ProgressLabel->text().startsWith("HF: 0 groups credited, 0 credited or submitted, 2 claimable."));
+    EXPECT_TRUE(groups->ProgressPage->ProgressLabel->text().startsWith(
+        "HF: 0 groups credited, 0 credited or submitted, 2 claimable."));
     EXPECT_EQ(firstRung(), (QStringList{"Certificate 100", "100", "100", "100", "98"}));
     EXPECT_EQ(SummaryCell(kTotalRow, 0), "3");
     EXPECT_EQ(Shown(), (QStringList{"EU-005", "EU-123", "NA-001"}));
