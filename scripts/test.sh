@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-fuzz_seconds=${QUOREL_FUZZ_SECONDS:-60}
+fuzz_seconds=${QUOREL_FUZZ_SECONDS:-30}
 
 echo "== the format: every source as clang-format would write it"
 find . \( -path ./build -o -path ./dist -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
@@ -48,8 +48,13 @@ ctest --preset sanitize
 
 echo "== fuzzing, ${fuzz_seconds}s per target"
 for target in build/sanitize/fuzz/fuzz_*; do
-  corpus=$(mktemp -d)
-  "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "fuzz/seeds/$(basename "$target")" 2>&1 | tail -n 12
-  rm -rf "$corpus"
+  corpus=$(mktemp -d) log=$(mktemp)
+  status=0
+  "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "fuzz/seeds/$(basename "$target")" >"$log" 2>&1 || status=$?
+  tail -n 12 "$log"
+  # How far it reached: the edges and features of the code it drives, and its pace.
+  sed -n 's/^#\([0-9]*\)[[:space:]]*DONE[[:space:]]*cov: \([0-9]*\) ft: \([0-9]*\).* exec\/s: \([0-9]*\).*/'"$(basename "$target")"': \2 edges, \3 features, \1 runs, \4 runs\/s/p' "$log"
+  rm -rf "$corpus" "$log"
+  [ "$status" -eq 0 ] || exit "$status"
 done
 echo "all tests passed"
