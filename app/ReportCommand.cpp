@@ -1,10 +1,10 @@
 #include "app/ReportCommand.h"
 
 #include "app/Version.h"
-#include "chaser/Claims.h"
 #include "chaser/GroupTally.h"
-#include "chaser/Report.h"
-#include "chaser/ReportCells.h"
+#include "chaser/report/Claims.h"
+#include "chaser/report/Report.h"
+#include "chaser/report/ReportCells.h"
 #include "platform/Console.h"
 #include "platform/Exception.h"
 #include "platform/TextSink.h"

@@ -2,9 +2,9 @@
 // line split of the same file as the floor.
 
 #include "BenchCommon.h"
-#include "chaser/Directory.h"
 #include "chaser/GroupQsos.h"
 #include "chaser/GroupTally.h"
+#include "chaser/directory/Directory.h"
 #include "platform/ByteSource.h"
 #include "platform/LineCounter.h"
 #include "platform/TextReader.h"

@@ -1,7 +1,7 @@
 #include "chaser/CheckList.h"
 
-#include "chaser/Qso.h"
 #include "chaser/ReferencePlace.h"
+#include "chaser/record/Qso.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "chaser/Directory.h"
-#include "chaser/IotaCheck.h"
-#include "chaser/LogValue.h"
-#include "chaser/RecordFields.h"
 #include "chaser/ShortText.h"
+#include "chaser/directory/Directory.h"
+#include "chaser/record/IotaCheck.h"
+#include "chaser/record/LogValue.h"
+#include "chaser/record/RecordFields.h"
 #include "statistic/RecordSink.h"
 
 #include <charconv>

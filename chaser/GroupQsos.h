@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chaser/Qso.h"
+#include "chaser/record/Qso.h"
 #include "statistic/AdifScan.h"
 #include "statistic/QslFilter.h"
 

@@ -1,7 +1,7 @@
 #include "chaser/GroupTally.h"
 
-#include "chaser/RecordView.h"
 #include "chaser/ReferencePlace.h"
+#include "chaser/record/RecordView.h"
 #include "platform/Ascii.h"
 #include "statistic/SortedReferences.h"
 
@@ -60,14 +60,20 @@ void Earliest(std::uint16_t& held, std::uint16_t year) noexcept
 
 }  // namespace
 
-bool BetterClaim(const TQso& candidate, const TQso& held) noexcept
+namespace {
+
+// What a claim is ranked by; a date that is not YYYYMMDD orders as a missing one: last.
+auto ClaimKey(unsigned kinds, std::string_view date, std::string_view time) noexcept
 {
-    // A date that is not YYYYMMDD orders as a missing one: last.
-    const auto rank = [](const TQso& qso) {
-        const std::uint32_t date = DateNumber(qso.date.View());
-        return std::make_tuple(ClaimRank(qso.confirmedBy), date == 0, date, FullTime(qso.time.View()));
-    };
-    return rank(candidate) < rank(held);
+    const std::uint32_t number = DateNumber(date);
+    return std::make_tuple(ClaimRank(kinds), number == 0, number, FullTime(time));
+}
+
+}  // namespace
+
+bool BetterClaim(unsigned kinds, std::string_view date, std::string_view time, const TQso& held) noexcept
+{
+    return ClaimKey(kinds, date, time) < ClaimKey(held.confirmedBy, held.date.View(), held.time.View());
 }
 
 std::size_t TGroupTally::Slot(std::uint64_t key) const noexcept
@@ -176,10 +182,11 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     const bool claims = !group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank;
     if (!claims && CannotBeatClaim(record.confirmedBy, view, group))
         return;
-    TQso qso = QsoOf(record, view.Fields());
+    // The QSO is made only where it becomes the claim: it holds the log's values whole.
+    const TRecordFields& fields = view.Fields();
     TQso& claim = ClaimOf(group);
-    if (!group.confirmed || BetterClaim(qso, claim)) {
-        claim = std::move(qso);
+    if (!group.confirmed || BetterClaim(record.confirmedBy, fields.qsoDate, fields.timeOn, claim)) {
+        claim = QsoOf(record, fields);
         claim.textHash = HeldTextHash(record.text);
         group.claimRank = static_cast<std::uint8_t>(ClaimRank(claim.confirmedBy));
         group.claimDate = DateNumber(claim.date.View());

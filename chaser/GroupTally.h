@@ -1,11 +1,11 @@
 #pragma once
 
-#include "chaser/Band.h"
 #include "chaser/CheckList.h"
-#include "chaser/Directory.h"
-#include "chaser/DirectoryChecks.h"
-#include "chaser/Qso.h"
 #include "chaser/ShortText.h"
+#include "chaser/directory/Directory.h"
+#include "chaser/directory/DirectoryChecks.h"
+#include "chaser/record/Band.h"
+#include "chaser/record/Qso.h"
 #include "statistic/Continent.h"
 #include "statistic/RecordSink.h"
 
@@ -239,8 +239,9 @@ private:
     std::size_t checkListLeftOut_ = 0;
 };
 
-// Whether a QSO makes the better claim: a card before LoTW before eQSL, then the
-// earlier QSO_DATE and TIME_ON (a QSO without a date comes last).
-bool BetterClaim(const TQso& candidate, const TQso& held) noexcept;
+// Whether a QSO confirmed by `kinds`, of that QSO_DATE and TIME_ON, makes a better claim
+// than `held`: a card before LoTW before eQSL, then the earlier QSO_DATE and TIME_ON (a
+// QSO without a date comes last).
+bool BetterClaim(unsigned kinds, std::string_view date, std::string_view time, const TQso& held) noexcept;
 
 }  // namespace quorel

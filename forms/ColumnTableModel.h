@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chaser/Columns.h"
+#include "chaser/report/Columns.h"
 #include "platform/qt/NativeText.h"
 
 #include <QAbstractTableModel>

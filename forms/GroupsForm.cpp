@@ -1,10 +1,10 @@
 #include "forms/GroupsForm.h"
 
 #include "app/Version.h"
-#include "chaser/Claims.h"
-#include "chaser/DirectoryChecks.h"
 #include "chaser/GroupQsos.h"
-#include "chaser/Report.h"
+#include "chaser/directory/DirectoryChecks.h"
+#include "chaser/report/Claims.h"
+#include "chaser/report/Report.h"
 #include "forms/ReadOnlyTable.h"
 #include "forms/SaveChooser.h"
 #include "platform/Paths.h"

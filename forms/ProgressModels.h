@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chaser/AwardLadder.h"
-#include "chaser/YearFigures.h"
+#include "chaser/report/AwardLadder.h"
+#include "chaser/report/YearFigures.h"
 #include "forms/ColumnTableModel.h"
 
 #include <QStyledItemDelegate>

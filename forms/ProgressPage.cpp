@@ -1,8 +1,8 @@
 #include "forms/ProgressPage.h"
 
-#include "chaser/AwardLadder.h"
-#include "chaser/Report.h"
-#include "chaser/YearFigures.h"
+#include "chaser/report/AwardLadder.h"
+#include "chaser/report/Report.h"
+#include "chaser/report/YearFigures.h"
 #include "forms/ReadOnlyTable.h"
 #include "platform/qt/NativeText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chaser/YearFigures.h"
+#include "chaser/report/YearFigures.h"
 
 #include <QWidget>
 

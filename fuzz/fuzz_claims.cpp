@@ -2,8 +2,8 @@
 // the same groups (submitted when marked so) with the same QSOs, and a reader that honours
 // ADIF's lengths finds as many records as there are claims.
 
-#include "chaser/Claims.h"
 #include "chaser/GroupTally.h"
+#include "chaser/report/Claims.h"
 #include "platform/Ascii.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/RecordingHost.h"

@@ -2,8 +2,8 @@
 // and a directory that reads is used for a scan: a crash, a hang or a failure that is not
 // the directory's own refusal counts as a finding.
 
-#include "chaser/Directory.h"
 #include "chaser/GroupTally.h"
+#include "chaser/directory/Directory.h"
 #include "platform/Exception.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/RecordingHost.h"

@@ -2,8 +2,8 @@
 // the scan and of the chaser's figures, so that a crash, a hang, a wrong reference or a
 // wrong group all count as findings.
 
-#include "chaser/Directory.h"
 #include "chaser/GroupTally.h"
+#include "chaser/directory/Directory.h"
 #include "platform/LineCounter.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/EngineFigures.h"

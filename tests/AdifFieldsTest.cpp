@@ -1,7 +1,7 @@
-#include "chaser/AdifFields.h"
-#include "chaser/Band.h"
-#include "chaser/IotaCheck.h"
-#include "chaser/Qso.h"
+#include "chaser/record/AdifFields.h"
+#include "chaser/record/Band.h"
+#include "chaser/record/IotaCheck.h"
+#include "chaser/record/Qso.h"
 #include "platform/Ascii.h"
 
 #include <gtest/gtest.h>

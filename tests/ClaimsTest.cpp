@@ -1,4 +1,4 @@
-#include "chaser/Claims.h"
+#include "chaser/report/Claims.h"
 #include "app/Version.h"
 #include "platform/TextWriter.h"
 #include "statistic/AdifScan.h"

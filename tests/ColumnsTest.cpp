@@ -1,4 +1,4 @@
-#include "chaser/Columns.h"
+#include "chaser/report/Columns.h"
 #include "statistic/AdifScan.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "chaser/Directory.h"
-#include "chaser/DirectoryChecks.h"
+#include "chaser/directory/Directory.h"
 #include "chaser/GroupTally.h"
-#include "chaser/Report.h"
+#include "chaser/directory/DirectoryChecks.h"
+#include "chaser/report/Report.h"
 #include "statistic/AdifScan.h"
 #include "tests/support/EngineFigures.h"
 #include "tests/support/NaiveChaser.h"
@@ -142,8 +142,8 @@ TEST(Directory, WhatIsNoDirectoryIsRefusedNamingTheFileAndWhy)
         {R"([{"refno":"EU-901","na)", "list.txt is not an IOTA directory: its JSON breaks off at byte"},
         {R"({"a":1} trailing)", "list.txt is not an IOTA directory: its JSON breaks off at byte"},
         {"[\"\xff\"]", "list.txt is not an IOTA directory: its JSON is not UTF-8 at byte 3."},
-        {std::string("[{\"refno\":\"EU-001\"}]\0", 21),
-         "list.txt is not an IOTA directory: it holds a NUL byte at byte 21."},
+        {std::string("[{\"refno\":\"EU-001\",\0\"name\":\"x\"}]", 32),
+         "list.txt is not an IOTA directory: it holds a NUL byte at byte 20."},
         {"[]", "list.txt holds no IOTA group."},
         {R"([{"refno":"EU-9"}])", "list.txt holds no IOTA group."},
         {"reference,name\r\n", "list.txt holds no IOTA group."},

@@ -1,5 +1,5 @@
 #include "chaser/GroupTally.h"
-#include "chaser/Claims.h"
+#include "chaser/report/Claims.h"
 #include "statistic/AdifScan.h"
 #include "statistic/ConsoleScanHost.h"
 #include "tests/support/ClaimsRoundTrip.h"

@@ -1,4 +1,4 @@
-#include "chaser/Report.h"
+#include "chaser/report/Report.h"
 #include "app/ReportCommand.h"
 #include "chaser/GroupQsos.h"
 #include "chaser/GroupTally.h"

@@ -1,6 +1,6 @@
 #include "tests/support/NaiveChaser.h"
 
-#include "chaser/Band.h"
+#include "chaser/record/Band.h"
 
 #include <algorithm>
 #include <map>

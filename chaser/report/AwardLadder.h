@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chaser/Columns.h"
-#include "chaser/Directory.h"
 #include "chaser/GroupTally.h"
+#include "chaser/directory/Directory.h"
+#include "chaser/report/Columns.h"
 
 #include <cstddef>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chaser/AdifFields.h"
+#include "chaser/record/AdifFields.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "chaser/DirectoryChecks.h"
+#include "chaser/directory/DirectoryChecks.h"
 
 #include "statistic/AdifScan.h"
 

@@ -1,4 +1,4 @@
-#include "chaser/AdifFields.h"
+#include "chaser/record/AdifFields.h"
 
 #include <algorithm>
 

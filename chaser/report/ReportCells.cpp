@@ -1,4 +1,4 @@
-#include "chaser/ReportCells.h"
+#include "chaser/report/ReportCells.h"
 
 #include "platform/Ascii.h"
 

@@ -1,6 +1,6 @@
-#include "chaser/DirectoryJson.h"
+#include "chaser/directory/DirectoryJson.h"
 
-#include "chaser/DirectoryEntry.h"
+#include "chaser/directory/DirectoryEntry.h"
 
 #include <nlohmann/json.hpp>
 

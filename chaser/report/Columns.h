@@ -2,7 +2,7 @@
 
 #include "chaser/CheckList.h"
 #include "chaser/GroupTally.h"
-#include "chaser/ReportCells.h"
+#include "chaser/report/ReportCells.h"
 
 #include <cstdint>
 #include <span>

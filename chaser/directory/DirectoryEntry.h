@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chaser/Directory.h"
+#include "chaser/directory/Directory.h"
 
 #include <optional>
 #include <string>

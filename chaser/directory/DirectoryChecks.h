@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chaser/CheckList.h"
-#include "chaser/Directory.h"
+#include "chaser/directory/Directory.h"
 #include "statistic/QslFilter.h"
 
 #include <cstddef>

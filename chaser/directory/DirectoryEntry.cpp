@@ -1,7 +1,7 @@
-#include "chaser/DirectoryEntry.h"
+#include "chaser/directory/DirectoryEntry.h"
 
-#include "chaser/RecordFields.h"
 #include "chaser/ReferencePlace.h"
+#include "chaser/record/RecordFields.h"
 #include "platform/Ascii.h"
 #include "platform/Utf8.h"
 

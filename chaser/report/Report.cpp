@@ -1,8 +1,8 @@
-#include "chaser/Report.h"
+#include "chaser/report/Report.h"
 
-#include "chaser/AwardLadder.h"
-#include "chaser/Columns.h"
-#include "chaser/YearFigures.h"
+#include "chaser/report/AwardLadder.h"
+#include "chaser/report/Columns.h"
+#include "chaser/report/YearFigures.h"
 #include "platform/Utf8.h"
 #include "statistic/AdifScan.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chaser/Columns.h"
 #include "chaser/GroupTally.h"
+#include "chaser/report/Columns.h"
 
 #include <cstddef>
 #include <span>

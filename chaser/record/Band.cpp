@@ -1,4 +1,4 @@
-#include "chaser/Band.h"
+#include "chaser/record/Band.h"
 
 #include "platform/Ascii.h"
 

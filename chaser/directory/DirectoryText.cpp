@@ -1,7 +1,7 @@
-#include "chaser/DirectoryText.h"
+#include "chaser/directory/DirectoryText.h"
 
-#include "chaser/DirectoryEntry.h"
-#include "chaser/RecordFields.h"
+#include "chaser/directory/DirectoryEntry.h"
+#include "chaser/record/RecordFields.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chaser/Band.h"
-#include "chaser/Lazy.h"
-#include "chaser/Qso.h"
-#include "chaser/RecordFields.h"
+#include "chaser/record/Band.h"
+#include "chaser/record/Lazy.h"
+#include "chaser/record/Qso.h"
+#include "chaser/record/RecordFields.h"
 #include "statistic/RecordSink.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "chaser/Columns.h"
+#include "chaser/report/Columns.h"
 
-#include "chaser/Band.h"
+#include "chaser/record/Band.h"
 
 #include <algorithm>
 #include <compare>

@@ -1,4 +1,4 @@
-#include "chaser/YearFigures.h"
+#include "chaser/report/YearFigures.h"
 
 #include <algorithm>
 #include <map>

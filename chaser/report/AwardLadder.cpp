@@ -1,4 +1,4 @@
-#include "chaser/AwardLadder.h"
+#include "chaser/report/AwardLadder.h"
 
 #include <algorithm>
 

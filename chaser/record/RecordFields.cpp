@@ -1,4 +1,4 @@
-#include "chaser/RecordFields.h"
+#include "chaser/record/RecordFields.h"
 
 #include "platform/Ascii.h"
 #include "platform/ByteBlock.h"

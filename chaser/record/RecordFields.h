@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chaser/AdifFields.h"
-#include "chaser/Band.h"
+#include "chaser/record/AdifFields.h"
+#include "chaser/record/Band.h"
 #include "platform/Ascii.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "chaser/IotaCheck.h"
+#include "chaser/record/IotaCheck.h"
 
 #include "platform/Ascii.h"
 #include "statistic/Continent.h"

@@ -1,6 +1,6 @@
-#include "chaser/Qso.h"
+#include "chaser/record/Qso.h"
 
-#include "chaser/Band.h"
+#include "chaser/record/Band.h"
 #include "platform/Ascii.h"
 
 #include <bit>

@@ -1,9 +1,9 @@
-#include "chaser/Directory.h"
+#include "chaser/directory/Directory.h"
 
-#include "chaser/DirectoryEntry.h"
-#include "chaser/DirectoryJson.h"
-#include "chaser/DirectoryText.h"
 #include "chaser/ReferencePlace.h"
+#include "chaser/directory/DirectoryEntry.h"
+#include "chaser/directory/DirectoryJson.h"
+#include "chaser/directory/DirectoryText.h"
 #include "platform/ByteSource.h"
 #include "platform/InOutError.h"
 #include "platform/Paths.h"
@@ -95,14 +95,19 @@ TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file)
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && (bytes[first] == '[' || bytes[first] == '{')) {
         directory.form = TDirectoryForm::Json;
-        // JSON is UTF-8 text: say where a file is not, rather than where parsing stops.
-        if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
-            throw EDirectoryError(file + " is not an IOTA directory: it holds a NUL byte at byte " +
-                                  std::to_string(nul + 1) + ".");
-        if (const std::size_t broken = FirstNonUtf8(bytes); broken != std::string_view::npos)
-            throw EDirectoryError(file + " is not an IOTA directory: its JSON is not UTF-8 at byte " +
-                                  std::to_string(broken + 1) + ".");
-        ReadJsonDirectory(bytes, file, directory);
+        try {
+            ReadJsonDirectory(bytes, file, directory);
+        } catch (const EDirectoryError&) {
+            // JSON is UTF-8 text, which the parser refuses where it stops: say where the
+            // file is not, if it is not.
+            if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+                throw EDirectoryError(file + " is not an IOTA directory: it holds a NUL byte at byte " +
+                                      std::to_string(nul + 1) + ".");
+            if (const std::size_t broken = FirstNonUtf8(bytes); broken != std::string_view::npos)
+                throw EDirectoryError(file + " is not an IOTA directory: its JSON is not UTF-8 at byte " +
+                                      std::to_string(broken + 1) + ".");
+            throw;
+        }
     } else {
         const std::string text = AsUtf8(bytes);
         if (LooksLikeTable(text)) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chaser/AwardLadder.h"
 #include "chaser/GroupTally.h"
-#include "chaser/YearFigures.h"
+#include "chaser/report/AwardLadder.h"
+#include "chaser/report/YearFigures.h"
 #include "platform/TextSink.h"
 #include "statistic/QslFilter.h"
 

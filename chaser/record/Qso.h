@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chaser/LogValue.h"
-#include "chaser/RecordFields.h"
+#include "chaser/record/LogValue.h"
+#include "chaser/record/RecordFields.h"
 #include "statistic/RecordSink.h"
 
 #include <array>

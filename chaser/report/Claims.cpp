@@ -1,8 +1,8 @@
-#include "chaser/Claims.h"
+#include "chaser/report/Claims.h"
 
-#include "chaser/AdifFields.h"
-#include "chaser/RecordFields.h"
-#include "chaser/Report.h"
+#include "chaser/record/AdifFields.h"
+#include "chaser/record/RecordFields.h"
+#include "chaser/report/Report.h"
 #include "platform/Ascii.h"
 #include "platform/ByteSource.h"
 #include "platform/Paths.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chaser/GroupTally.h"
-#include "chaser/LogValue.h"
+#include "chaser/record/LogValue.h"
 #include "statistic/QslFilter.h"
 
 #include <string>
