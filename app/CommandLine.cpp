@@ -59,11 +59,7 @@ std::string Nothing(TCommandLine&, std::string_view)
 
 constexpr TOption QtOption(std::string_view name, TValue value)
 {
-    TOption option;
-    option.name = name;
-    option.scope = TScope::Qt;
-    option.value = value;
-    return option;
+    return {.name = name, .scope = TScope::Qt, .value = value};
 }
 
 // An option that only switches a part of the report on.
@@ -75,96 +71,74 @@ std::string SetFlag(TCommandLine& line, std::string_view)
 }
 
 const TOption kOptions[] = {
-    {"LOG",
-     {},
-     TScope::Any,
-     TValue::None,
-     {},
-     "the log to count: it takes the place of the remembered one\nand its scan starts at once",
-     nullptr},
-    {"--report",
-     {},
-     TScope::Any,
-     TValue::None,
-     {},
-     "write the log's IOTA groups on standard output, without\nwindows: worked, confirmed, credited and QSL needed "
-     "per\n"
-     "continent, each group with the QSO to claim, and the IOTA\nfields to check",
-     Nothing},
-    {"--kinds",
-     {},
-     TScope::Report,
-     TValue::Separate,
-     "KINDS",
-     "the confirmations that count, comma-separated from paper,\nlotw and eqsl (default: paper,lotw)",
-     [](TCommandLine& line, std::string_view kinds) {
-         return ReadKinds(kinds, line.report.kinds)
-                    ? std::string()
-                    : "--kinds takes paper, lotw and eqsl, comma-separated, not '" + std::string(kinds) + "'";
-     }},
-    {"--csv", {}, TScope::Report, TValue::None, {}, "the groups as CSV", SetFlag<&TReportRequest::csv>},
-    {"--check",
-     {},
-     TScope::Report,
-     TValue::None,
-     {},
-     "the IOTA fields to check alone (as CSV with --csv)",
-     SetFlag<&TReportRequest::checkList>},
-    {"--directory",
-     {},
-     TScope::Report,
-     TValue::Separate,
-     "FILE",
-     "name the groups and list those not worked from an IOTA\ndirectory: the groups list as JSON, a table of\n"
-     "REF|name|prefix|pattern lines, or a CSV with reference\nand name columns",
-     [](TCommandLine& line, std::string_view file) {
-         line.report.directory = file;
-         return file.empty() ? std::string("--directory takes a file, not ''") : std::string();
-     }},
-    {"--claims",
-     {},
-     TScope::Report,
-     TValue::None,
-     {},
-     "the QSOs to submit for the award, one for each group\nconfirmed and neither submitted nor credited: an ADIF\n"
-     "file of their records as the log holds them (their groups\nas CSV with --csv)",
-     SetFlag<&TReportRequest::claims>},
-    {"--mark-submitted",
-     {},
-     TScope::Report,
-     TValue::None,
-     {},
-     "with --claims: add IOTA to each record's CREDIT_SUBMITTED,\nso that the log they are imported into shows their\n"
-     "groups as submitted",
-     SetFlag<&TReportRequest::markSubmitted>},
-    {"--progress",
-     {},
-     TScope::Report,
-     TValue::None,
-     {},
-     "the award's ladder: each rung and the groups still missing\nfor it, counted from those credited, credited or\n"
-     "submitted, and claimable, on all bands, HF and VHF/UHF;\nthen the groups worked, confirmed and credited by year",
-     SetFlag<&TReportRequest::progress>},
-    {"--help",
-     "-h",
-     TScope::Any,
-     TValue::None,
-     {},
-     "show this text and exit",
-     [](TCommandLine& line, std::string_view) {
-         line.action = TCommandLine::TAction::Help;
-         return std::string();
-     }},
-    {"--version",
-     {},
-     TScope::Any,
-     TValue::None,
-     {},
-     "show the version and exit",
-     [](TCommandLine& line, std::string_view) {
-         line.action = TCommandLine::TAction::Version;
-         return std::string();
-     }},
+    {.name = "LOG", .help = "the log to count: it takes the place of the remembered one\nand its scan starts at once"},
+    {.name = "--report",
+     .help =
+         "write the log's IOTA groups on standard output, without\nwindows: worked, confirmed, credited and QSL needed "
+         "per\n"
+         "continent, each group with the QSO to claim, and the IOTA\nfields to check",
+     .apply = Nothing},
+    {.name = "--kinds",
+     .scope = TScope::Report,
+     .value = TValue::Separate,
+     .valueName = "KINDS",
+     .help = "the confirmations that count, comma-separated from paper,\nlotw and eqsl (default: paper,lotw)",
+     .apply =
+         [](TCommandLine& line, std::string_view kinds) {
+             return ReadKinds(kinds, line.report.kinds)
+                        ? std::string()
+                        : "--kinds takes paper, lotw and eqsl, comma-separated, not '" + std::string(kinds) + "'";
+         }},
+    {.name = "--csv", .scope = TScope::Report, .help = "the groups as CSV", .apply = SetFlag<&TReportRequest::csv>},
+    {.name = "--check",
+     .scope = TScope::Report,
+     .help = "the IOTA fields to check alone (as CSV with --csv)",
+     .apply = SetFlag<&TReportRequest::checkList>},
+    {.name = "--directory",
+     .scope = TScope::Report,
+     .value = TValue::Separate,
+     .valueName = "FILE",
+     .help = "name the groups and list those not worked from an IOTA\ndirectory: the groups list as JSON, a table of\n"
+             "REF|name|prefix|pattern lines, or a CSV with reference\nand name columns",
+     .apply =
+         [](TCommandLine& line, std::string_view file) {
+             line.report.directory = file;
+             return file.empty() ? std::string("--directory takes a file, not ''") : std::string();
+         }},
+    {.name = "--claims",
+     .scope = TScope::Report,
+     .help =
+         "the QSOs to submit for the award, one for each group\nconfirmed and neither submitted nor credited: an ADIF\n"
+         "file of their records as the log holds them (their groups\nas CSV with --csv)",
+     .apply = SetFlag<&TReportRequest::claims>},
+    {.name = "--mark-submitted",
+     .scope = TScope::Report,
+     .help = "with --claims: add IOTA to each record's CREDIT_SUBMITTED,\nso that the log they are imported into shows "
+             "their\n"
+             "groups as submitted",
+     .apply = SetFlag<&TReportRequest::markSubmitted>},
+    {.name = "--progress",
+     .scope = TScope::Report,
+     .help = "the award's ladder: each rung and the groups still missing\nfor it, counted from those credited, "
+             "credited or\n"
+             "submitted, and claimable, on all bands, HF and VHF/UHF;\nthen the groups worked, confirmed and credited "
+             "by year",
+     .apply = SetFlag<&TReportRequest::progress>},
+    {.name = "--help",
+     .alias = "-h",
+     .help = "show this text and exit",
+     .apply =
+         [](TCommandLine& line, std::string_view) {
+             line.action = TCommandLine::TAction::Help;
+             return std::string();
+         }},
+    {.name = "--version",
+     .help = "show the version and exit",
+     .apply =
+         [](TCommandLine& line, std::string_view) {
+             line.action = TCommandLine::TAction::Version;
+             return std::string();
+         }},
     QtOption("platform", TValue::Separate),
     QtOption("platformpluginpath", TValue::Separate),
     QtOption("platformtheme", TValue::Separate),

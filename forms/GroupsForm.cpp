@@ -1,10 +1,10 @@
 #include "forms/GroupsForm.h"
 
 #include "app/Version.h"
-#include "chaser/GroupQsos.h"
 #include "chaser/directory/DirectoryChecks.h"
 #include "chaser/report/Claims.h"
 #include "chaser/report/Report.h"
+#include "chaser/report/ReportCells.h"
 #include "forms/ReadOnlyTable.h"
 #include "forms/SaveChooser.h"
 #include "platform/Paths.h"
@@ -35,8 +35,8 @@ constexpr int kNotWorkedFigure = 5;  // shown only with a directory
 
 TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
     : TForm(application), results_(results), groups_(results.Groups()),
-      groupModel_(new TGroupTableModel(groups_, this)), qsoModel_(new TQsoTableModel(this)),
-      checkModel_(new TCheckListModel(groups_, this)), qsoReader_(*this), checkReader_(*this)
+      groupModel_(new TGroupTableModel(groups_, this)), checkModel_(new TCheckListModel(groups_, this)),
+      checkReader_(*this)
 {
     CreateControls();
     results_.AddObserver(*this);
@@ -252,24 +252,12 @@ QWidget* TGroupsForm::CreateGroupsTab()
             Application().Guard([this] { GroupChosen({}); });
     });
 
-    auto* qsos = new QWidget(splitter);
-    QsoLabel = new QLabel(qsos);
-    QsoLabel->setObjectName(QStringLiteral("QsoLabel"));
-    QsoLabel->setTextFormat(Qt::PlainText);
-    QsoTable = new QTableView(qsos);
-    QsoTable->setObjectName(QStringLiteral("QsoTable"));
-    QsoTable->setAccessibleName(QStringLiteral("QSOs of the group"));
-    QsoTable->setModel(qsoModel_);
-    SetUpReadOnlyTable(*QsoTable, qsoModel_->Samples(), QAbstractItemView::ExtendedSelection);
-
-    auto* qsoLayout = new QVBoxLayout(qsos);
-    qsoLayout->setContentsMargins(0, 0, 0, 0);
-    qsoLayout->addWidget(QsoLabel);
-    qsoLayout->addWidget(QsoTable, 1);
+    QsoPane = new TQsoPane(Application(), results_, splitter);
+    QsoPane->setObjectName(QStringLiteral("QsoPane"));
     splitter->setObjectName(QStringLiteral("GroupSplitter"));
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(GroupTable);
-    splitter->addWidget(qsos);
+    splitter->addWidget(QsoPane);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     return splitter;
@@ -309,7 +297,7 @@ void TGroupsForm::ReadSettings()
     if (settings.width > 0)
         resize(WithinScreen({settings.width, settings.height}));
     SetColumnWidths(*GroupTable, settings.groupColumns);
-    SetColumnWidths(*QsoTable, settings.qsoColumns);
+    SetColumnWidths(*QsoPane->QsoTable, settings.qsoColumns);
     SetColumnWidths(*CheckTable, settings.checkColumns);
 }
 
@@ -318,7 +306,7 @@ void TGroupsForm::WriteSettings()
     if (!shownOnce_)
         return;  // the settings file stays as it was for those who never open the window
     WriteGroupsWindowSettings(Application().ExeName(),
-                              {width(), height(), ColumnWidths(*GroupTable), ColumnWidths(*QsoTable),
+                              {width(), height(), ColumnWidths(*GroupTable), ColumnWidths(*QsoPane->QsoTable),
                                ColumnWidths(*CheckTable), directoryFile_});
 }
 
@@ -365,15 +353,14 @@ void TGroupsForm::ScanEnded()
 // The figures gathered, or while a scan runs none, with the state said in words.
 void TGroupsForm::Fill()
 {
-    qsoReader_.Stop();
-    qsoModel_->Clear();
+    QsoPane->Stop();
     const bool scanning = results_.Scanning();
     if (scanning) {
         groupModel_->Clear();
         checkModel_->Clear();
         StatusLabel->setText(QStringLiteral("Scanning ") + FromNative8Bit(results_.ScanningLog()) +
                              QStringLiteral("... the groups follow when the scan has ended."));
-        QsoLabel->setText(QString());
+        QsoPane->Say(QString());
     } else {
         groupModel_->Reload();
         checkModel_->Reload();
@@ -382,7 +369,7 @@ void TGroupsForm::Fill()
                                  : QStringLiteral("IOTA groups of ") + FromNative8Bit(results_.Log()) +
                                        QStringLiteral(", confirmed by ") +
                                        LogText(KindsText(KindsOf(results_.Kinds()))));
-        QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
+        QsoPane->Say(QStringLiteral("Select a group to see its QSOs."));
     }
     ExportButton->setEnabled(!scanning && !results_.Log().empty());
     const std::size_t claims = scanning ? 0 : ClaimGroups(groups_).size();
@@ -428,7 +415,8 @@ void TGroupsForm::ShowCounts()
     Summary->setColumnHidden(kNotWorkedFigure, !groups_.Directory());
     Tabs->setTabText(0, QStringLiteral("&Groups (%1)").arg(groups_.Size()));
     Tabs->setTabText(1, QStringLiteral("Fields &to check (%1)").arg(fields));
-    ShownLabel->setText(QStringLiteral("%1 of %2 groups shown").arg(groupModel_->rowCount()).arg(groups_.Size()));
+    ShownLabel->setText(
+        QStringLiteral("%1 of %2 shown").arg(groupModel_->rowCount()).arg(LogText(Counted(groups_.Size(), "group"))));
     LeftOutLabel->setText(QStringLiteral("... and %1 more, not listed.").arg(groups_.CheckListLeftOut()));
     LeftOutLabel->setVisible(groups_.CheckListLeftOut() > 0);
 }
@@ -489,58 +477,17 @@ void TGroupsForm::SelectReference(const std::string& reference)
     GroupTable->setFocus();
 }
 
-// The group's QSOs are read again from the log, away from this thread; the pane says so
-// until they come.
 void TGroupsForm::GroupChosen(const QModelIndex& current)
 {
     if (rowsChanging_)
         return;
-    qsoReader_.Stop();
-    qsoModel_->Clear();
+    QsoPane->Stop();
     if (results_.Scanning() || results_.Log().empty())
         return;
-    if (!current.isValid()) {  // filtered away, or none chosen yet
-        QsoLabel->setText(QStringLiteral("Select a group to see its QSOs."));
-        return;
-    }
-    const TGroup& group = groupModel_->GroupAt(current.row());
-    claimLine_ = group.confirmed ? groups_.Claim(group).line : 0;
-    if (group.qsos == 0) {
-        QsoLabel->setText(GroupTitle(group) + QStringLiteral(": not worked."));
-        return;
-    }
-    QsoLabel->setText(QsosOf(std::string(group.Reference())) + QStringLiteral(": reading the log..."));
-    qsoReader_.Read(
-        [this, log = results_.Log(), reference = std::string(group.Reference()),
-         kinds = results_.Kinds()](std::stop_token stop) -> std::function<void()> {
-            auto qsos = ReadGroupQsos(log, reference, kinds, std::move(stop));
-            return [this, reference, qsos = std::move(qsos)]() mutable {
-                Application().Guard([&] { QsosRead(reference, std::move(qsos)); });
-            };
-        },
-        [this, reference = std::string(group.Reference())](const std::string& failure) {
-            Application().Guard([&] { QsosNotRead(reference, failure); });
-        });
-}
-
-// The pane's title: "QSOs of EU-005 Isle of Somewhere".
-QString TGroupsForm::QsosOf(const std::string& reference) const
-{
-    const TGroup* group = groups_.Find(reference);
-    return QStringLiteral("QSOs of ") + (group ? GroupTitle(*group) : LogText(reference));
-}
-
-void TGroupsForm::QsosRead(const std::string& reference, std::vector<TQso> qsos)
-{
-    const std::size_t count = qsos.size();
-    qsoModel_->Show(std::move(qsos), claimLine_);
-    QsoLabel->setText(QsosOf(reference) + QStringLiteral(" (%1)").arg(count) +
-                      (claimLine_ != 0 ? QStringLiteral(", the one to claim marked") : QString()));
-}
-
-void TGroupsForm::QsosNotRead(const std::string& reference, const std::string& failure)
-{
-    QsoLabel->setText(QsosOf(reference) + QStringLiteral(": ") + FromNative8Bit(failure));
+    if (current.isValid())
+        QsoPane->Show(groupModel_->GroupAt(current.row()));
+    else  // filtered away, or none chosen yet
+        QsoPane->Say(QStringLiteral("Select a group to see its QSOs."));
 }
 
 // Export...: the groups shown, or the fields to check, as CSV.
@@ -581,19 +528,14 @@ void TGroupsForm::ExportClaimsClick()
                                  TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
-// "EU-005", or with a directory "EU-005 Isle of Somewhere".
-QString TGroupsForm::GroupTitle(const TGroup& group) const
-{
-    const TListedGroup* listed = TGroupRow{groups_, group}.Listed();
-    return LogText(group.Reference()) +
-           (listed && !listed->name.empty() ? QStringLiteral(" ") + Utf8Text(listed->name) : QString());
-}
-
 // Directory...: a list the user has, recognised by what it holds.
 void TGroupsForm::DirectoryClick()
 {
+    // A list is often kept beside the log: the chooser opens there until one is chosen.
     if (!directoryFile_.empty())
         DirectoryDialog.fileName = FromNative8Bit(directoryFile_);
+    else if (!results_.Log().empty())
+        DirectoryDialog.initialDir = FromPath(PathFromNative(results_.Log()).parent_path());
     if (!Application().Dialogs().OpenFile(DirectoryDialog))
         return;
     // A file that is no directory changes nothing: the one in use stays, in the settings

@@ -5,7 +5,7 @@
 #include "forms/GroupTableModel.h"
 #include "forms/LogReader.h"
 #include "forms/ProgressPage.h"
-#include "forms/QsoTableModel.h"
+#include "forms/QsoPane.h"
 #include "platform/qt/Form.h"
 
 #include <QCheckBox>
@@ -49,8 +49,7 @@ public:
     QLabel* ShownLabel;
     QTabWidget* Tabs;
     QTableView* GroupTable;
-    QLabel* QsoLabel;
-    QTableView* QsoTable;
+    TQsoPane* QsoPane;
     QTableView* CheckTable;
     QLabel* LeftOutLabel;
     TProgressPage* ProgressPage;
@@ -82,8 +81,6 @@ private:
     void SummaryCellChosen(int row, int column);
     void SelectReference(const std::string& reference);
     void GroupChosen(const QModelIndex& current);
-    void QsosRead(const std::string& reference, std::vector<TQso> qsos);
-    void QsosNotRead(const std::string& reference, const std::string& failure);
     void ExportClick();
     void ExportClaimsClick();
     void DirectoryClick();
@@ -94,8 +91,6 @@ private:
     void ShowDirectory(const std::string& file, std::shared_ptr<const TIotaDirectory> directory, std::string problem);
     void CheckAgainstDirectory();
     void ShowDirectory();
-    QString GroupTitle(const TGroup& group) const;
-    QString QsosOf(const std::string& reference) const;
 
     void ScanBegun() override;
     void ScanEnded() override;
@@ -103,9 +98,7 @@ private:
     TScanResults& results_;
     const TGroupTally& groups_;  // the results' own
     TGroupTableModel* groupModel_;
-    TQsoTableModel* qsoModel_;
     TCheckListModel* checkModel_;
-    TLogReader qsoReader_;
     TLogReader checkReader_;  // of the log against a directory chosen after its scan
 
     bool shownOnce_ = false;        // its size is worth keeping
@@ -113,7 +106,6 @@ private:
     std::string directoryProblem_;  // why it could not be read
     std::string checkProblem_;      // why the log could not be checked against it
     std::string pendingReference_;  // to select once the scan has ended
-    std::int64_t claimLine_ = 0;    // of the group whose QSOs are read
     const TGroup* chosenBeforeReset_ = nullptr;
     bool rowsChanging_ = false;  // the group table's rows are being made anew
 };

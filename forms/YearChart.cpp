@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace quorel {
 
@@ -52,6 +51,60 @@ void TYearChart::Show(std::vector<TYearRow> years)
     update();
 }
 
+double TChartLayout::X(std::size_t i, std::size_t rows) const noexcept
+{
+    return rows == 1 ? plot.center().x()
+                     : plot.left() + static_cast<double>(plot.width() - 1) * static_cast<double>(i) /
+                                         static_cast<double>(rows - 1);
+}
+
+double TChartLayout::Y(std::size_t count) const noexcept
+{
+    return plot.bottom() -
+           static_cast<double>(plot.height() - 1) * static_cast<double>(count) / static_cast<double>(top);
+}
+
+TChartLayout LayOutChart(const std::vector<TYearRow>& years, QSize size, const QFontMetrics& metrics)
+{
+    TChartLayout layout;
+    std::size_t highest = 1;
+    for (const TYearRow& row : years)
+        highest = std::max({highest, row.worked, row.confirmed, row.credited});
+    // A line of the count axis for every two lines of text the chart's height holds.
+    const auto lines = static_cast<std::size_t>(std::clamp(size.height() / (3 * metrics.height()), 1, 4));
+    layout.step = AxisStep(highest, lines);
+    layout.top = (highest + layout.step - 1) / layout.step * layout.step;
+
+    // Room for the counts at the left, the years below and the legend above.
+    const int margin = metrics.height() / 2;
+    layout.plot = QRect(QPoint(margin + metrics.horizontalAdvance(QString::number(layout.top)) + margin,
+                               margin + metrics.height() + margin),
+                        QPoint(size.width() - 1 - margin - metrics.horizontalAdvance(QStringLiteral("0000")) / 2,
+                               size.height() - 1 - margin - metrics.height() - margin / 2));
+    if (layout.plot.width() < 20 || layout.plot.height() < 20 || years.empty()) {
+        layout.plot = QRect();
+        return layout;
+    }
+    // As many years as fit, evenly spaced, the first and last among them.
+    layout.yearWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + margin;
+    const std::size_t fit = std::max<std::size_t>(1, static_cast<std::size_t>(layout.plot.width() / layout.yearWidth));
+    const std::size_t every = std::max<std::size_t>(1, (years.size() + fit - 1) / fit);
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        const bool last = i + 1 == years.size();
+        if (i % every != 0 && !last)
+            continue;
+        // The last year takes the place of an earlier label too close to it.
+        if (!layout.labelled.empty() &&
+            layout.X(i, years.size()) - layout.X(layout.labelled.back(), years.size()) < layout.yearWidth) {
+            if (!last || layout.labelled.size() == 1)
+                continue;
+            layout.labelled.pop_back();
+        }
+        layout.labelled.push_back(i);
+    }
+    return layout;
+}
+
 void TYearChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -63,54 +116,28 @@ void TYearChart::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("No QSO with a date"));
         return;
     }
-    std::size_t highest = 1;
-    for (const TYearRow& row : years_)
-        highest = std::max({highest, row.worked, row.confirmed, row.credited});
-    // A line of the count axis for every two lines of text the chart's height holds.
-    const auto lines = static_cast<std::size_t>(std::clamp(height() / (3 * metrics.height()), 1, 4));
-    const std::size_t step = AxisStep(highest, lines);
-    const std::size_t top = (highest + step - 1) / step * step;
-
-    // Room for the counts at the left, the years below and the legend above.
-    const int margin = metrics.height() / 2;
-    const QRect plot(
-        QPoint(margin + metrics.horizontalAdvance(QString::number(top)) + margin, margin + metrics.height() + margin),
-        QPoint(width() - 1 - margin - metrics.horizontalAdvance(QStringLiteral("0000")) / 2,
-               height() - 1 - margin - metrics.height() - margin / 2));
-    if (plot.width() < 20 || plot.height() < 20)
+    const TChartLayout layout = LayOutChart(years_, size(), metrics);
+    const QRect& plot = layout.plot;
+    if (plot.isEmpty())
         return;
-    const auto x = [&](std::size_t i) {
-        return years_.size() == 1 ? plot.center().x()
-                                  : plot.left() + static_cast<double>(plot.width()) * static_cast<double>(i) /
-                                                      static_cast<double>(years_.size() - 1);
-    };
-    const auto y = [&](std::size_t count) {
-        return plot.bottom() -
-               static_cast<double>(plot.height()) * static_cast<double>(count) / static_cast<double>(top);
-    };
+    const int margin = metrics.height() / 2;
+    const auto x = [&](std::size_t i) { return layout.X(i, years_.size()); };
 
     const QColor grid = palette().color(QPalette::Mid);
-    for (std::size_t count = 0; count <= top; count += step) {
+    for (std::size_t count = 0; count <= layout.top; count += layout.step) {
         painter.setPen(QPen(grid, 0, count == 0 ? Qt::SolidLine : Qt::DotLine));
-        painter.drawLine(QPointF(plot.left(), y(count)), QPointF(plot.right(), y(count)));
+        painter.drawLine(QPointF(plot.left(), layout.Y(count)), QPointF(plot.right(), layout.Y(count)));
         painter.setPen(text);
         const QString label = QString::number(count);
         painter.drawText(
-            QPointF(plot.left() - margin - metrics.horizontalAdvance(label), y(count) + metrics.ascent() / 2.0), label);
+            QPointF(plot.left() - margin - metrics.horizontalAdvance(label), layout.Y(count) + metrics.ascent() / 2.0),
+            label);
     }
-    // As many years as fit, evenly spaced, the first and last among them.
-    const int yearWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + margin;
-    const std::size_t fit = std::max<std::size_t>(1, static_cast<std::size_t>(plot.width() / yearWidth));
-    const std::size_t every = std::max<std::size_t>(1, (years_.size() + fit - 1) / fit);
-    std::optional<double> labelled;  // where the last year's label stands
-    for (std::size_t i = 0; i < years_.size(); ++i) {
-        if ((i % every != 0 && i + 1 != years_.size()) || (labelled && x(i) - *labelled < yearWidth))
-            continue;
+    for (const std::size_t i : layout.labelled) {
         const QString label = QString::number(years_[i].year);
         painter.drawText(
             QPointF(x(i) - metrics.horizontalAdvance(label) / 2.0, plot.bottom() + margin / 2.0 + metrics.ascent()),
             label);
-        labelled = x(i);
     }
 
     int legendX = plot.left();
@@ -119,7 +146,7 @@ void TYearChart::paintEvent(QPaintEvent*)
         painter.setPen(pen);
         QPainterPath path;
         for (std::size_t i = 0; i < years_.size(); ++i) {
-            const QPointF point(x(i), y(years_[i].*series.figure));
+            const QPointF point(x(i), layout.Y(years_[i].*series.figure));
             if (i == 0)
                 path.moveTo(point);
             else

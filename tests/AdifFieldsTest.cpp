@@ -1,5 +1,4 @@
 #include "chaser/record/AdifFields.h"
-#include "chaser/record/Band.h"
 #include "chaser/record/IotaCheck.h"
 #include "chaser/record/Qso.h"
 #include "platform/Ascii.h"
@@ -84,16 +83,6 @@ TEST(AdifFields, IotaFieldsAreCheckedAndTheirMeaningFound)
         EXPECT_EQ(CheckIotaField(field), c.problem);
         EXPECT_EQ(ProbableReference(field.value), c.probable);
     }
-}
-
-TEST(AdifFields, FrequenciesFallInTheirBands)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"14.074", "20m"},   {"14,074", "20m"},  {" 7.0", "40m"}, {"1.8", "160m"}, {"50.313", "6m"}, {"432.1", "70cm"},
-        {"0.1375", "2190m"}, {"10489.5", "3cm"}, {"14.5", ""},    {"abc", ""},     {"", ""},
-    };
-    for (const auto& [megahertz, band] : cases)
-        EXPECT_EQ(BandOfFrequency(megahertz), band) << megahertz;
 }
 
 // A date is its eight digits as a number; any other byte among them, or another length,

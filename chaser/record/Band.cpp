@@ -34,7 +34,7 @@ constexpr std::array<TBandRow, 33> kBands{{
 }};
 
 // Sorting a table of groups by band, and a scan, ask for a band's place millions of
-// times: the names, upper case and packed into a number, are looked up by a binary search.
+// times: the names, upper case, are packed into a number to be looked up by.
 constexpr std::uint64_t BandKey(std::string_view name) noexcept
 {
     std::uint64_t packed = 0;

@@ -27,8 +27,9 @@ std::string MissingCell(const TRungRow& row, TCellForm form)
     return missing == 0 && form == TCellForm::Reading ? std::string("reached") : std::to_string(missing);
 }
 
-// The counts' columns are alike, and wide enough for a bar.
-constexpr std::string_view kCountSample = "Or submitted: reached";
+// The counts' columns are alike, and wide enough for a bar. Their numbers are the groups
+// still missing, which their headers say: a bar fills as they shrink.
+constexpr std::string_view kCountSample = "Or submitted: missing";
 constexpr TColumn<TRungRow> kLadderColumns[] = {
     {"Award", {}, "award", "Certificate 1000", false, [](const TRungRow& row, TCellForm) { return row.rung.name; }},
     {"Groups",
@@ -37,9 +38,9 @@ constexpr TColumn<TRungRow> kLadderColumns[] = {
      "1000",
      true,
      [](const TRungRow& row, TCellForm) { return std::to_string(row.rung.groups); }},
-    {"Credited", {}, "credited_missing", kCountSample, true, MissingCell<&TLadderCounts::credited>},
-    {"Or submitted", {}, "submitted_missing", kCountSample, true, MissingCell<&TLadderCounts::submitted>},
-    {"Or claimable", {}, "claimable_missing", kCountSample, true, MissingCell<&TLadderCounts::claimable>},
+    {"Credited: missing", {}, "credited_missing", kCountSample, true, MissingCell<&TLadderCounts::credited>},
+    {"Or submitted: missing", {}, "submitted_missing", kCountSample, true, MissingCell<&TLadderCounts::submitted>},
+    {"Or claimable: missing", {}, "claimable_missing", kCountSample, true, MissingCell<&TLadderCounts::claimable>},
 };
 constexpr TCountOf kCountOf[std::size(kLadderColumns)] = {nullptr, nullptr, &TLadderCounts::credited,
                                                           &TLadderCounts::submitted, &TLadderCounts::claimable};

@@ -12,8 +12,9 @@
 
 namespace quorel {
 
-// The award's rungs as this table has them, and its date: when the programme changes
-// its rules, this table and its date change with them.
+// The award's rungs as this table has them, from the IOTA programme's published rules
+// for its certificates, plaques, trophy and Honour Roll as they stood on this date: when
+// the programme changes its rules, this table and its date change with them.
 inline constexpr std::string_view kAwardRulesDate = "2026-12-17";
 
 struct TRung {

@@ -49,101 +49,95 @@ std::string Time(const TLogValue& time, TCellForm form)
 
 using TGroupColumn = TColumn<TGroupRow>;
 constexpr TGroupColumn kGroupColumns[] = {
-    {"Reference",
-     {},
-     "reference",
-     "Reference WW",
-     false,
-     [](const TGroupRow& row, TCellForm) { return Shown(row.group.Reference()); },
-     nullptr},
-    {"Continent",
-     {},
-     "continent",
-     "Continent",
-     false,
-     [](const TGroupRow& row, TCellForm) { return std::string(ContinentCode(row.group.Continent())); },
-     [](const TGroupRow& a, const TGroupRow& b) {
-         return Compare(ContinentIndex(a.group.Continent()), ContinentIndex(b.group.Continent()));
-     },
-     [](const TGroupRow& row) { return NumberKey(ContinentIndex(row.group.Continent())); }},
-    {"Status",
-     {},
-     "status",
-     "QSL needed",
-     false,
-     [](const TGroupRow& row, TCellForm form) { return StatusText(row.group.Status(), form); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.Status(), b.group.Status()); },
-     [](const TGroupRow& row) { return NumberKey(static_cast<std::uint64_t>(row.group.Status())); }},
-    {"QSOs",
-     {},
-     "qsos",
-     "QSOs",
-     true,
-     [](const TGroupRow& row, TCellForm) { return std::to_string(row.group.qsos); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.qsos, b.group.qsos); },
-     [](const TGroupRow& row) { return NumberKey(row.group.qsos); }},
-    {"Call",
-     {},
-     "call",
-     "WW9WWW/P",
-     false,
-     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().call); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().call.View(), b.Claim().call.View()); },
-     [](const TGroupRow& row) { return TextKey(row.Claim().call.View()); }},
-    {"Date",
-     {},
-     "qso_date",
-     "2026-12-31",
-     false,
-     [](const TGroupRow& row, TCellForm form) { return Date(row.Claim().date, form); },
-     [](const TGroupRow& a, const TGroupRow& b) {
-         return Compare(std::tuple(a.Claim().date.View(), a.Claim().time.View()),
-                        std::tuple(b.Claim().date.View(), b.Claim().time.View()));
-     },
-     [](const TGroupRow& row) {
-         // The date whole where it is at most eight bytes, and the time where there is one to compare.
-         const TQso& claim = row.Claim();
-         const std::string_view date = claim.date.View();
-         return TSortKey{Packed(date, 8),
-                         claim.time.Empty() && date.size() <= 8 && date.find('\0') == std::string_view::npos};
-     }},
-    {"Time", "Time (UTC)", "time_on", "Time (UTC)", false,
-     [](const TGroupRow& row, TCellForm form) { return Time(row.Claim().time, form); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().time.View(), b.Claim().time.View()); },
-     [](const TGroupRow& row) { return TextKey(row.Claim().time.View()); }},
-    {"Band",
-     {},
-     "band",
-     "1.25cm",
-     false,
-     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().band); },
-     [](const TGroupRow& a, const TGroupRow& b) {
-         return Compare(BandOrder(a.Claim().band.View()), BandOrder(b.Claim().band.View()));
-     },
-     [](const TGroupRow& row) { return NumberKey(BandOrder(row.Claim().band.View())); }},
-    {"Mode",
-     {},
-     "mode",
-     "MFSK16",
-     false,
-     [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().mode); },
-     [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Claim().mode.View(), b.Claim().mode.View()); },
-     [](const TGroupRow& row) { return TextKey(row.Claim().mode.View()); }},
-    {"Confirmed by",
-     {},
-     "confirmed_by",
-     "card 2019-06-01, LoTW",
-     false,
-     [](const TGroupRow& row, TCellForm form) { return ConfirmedBy(row.Claim(), form); },
-     [](const TGroupRow& a, const TGroupRow& b) {
-         return Compare(std::tuple(ClaimRank(a.Claim().confirmedBy), a.Claim().received),
-                        std::tuple(ClaimRank(b.Claim().confirmedBy), b.Claim().received));
-     },
-     [](const TGroupRow& row) {
-         const TQso& claim = row.Claim();
-         return TSortKey{std::uint64_t(ClaimRank(claim.confirmedBy)) << 32 | claim.received[0],
-                         claim.received[1] == 0 && claim.received[2] == 0};
-     }},
+    {.header = "Reference",
+     .csvName = "reference",
+     .sample = "Reference WW",
+     .cell = [](const TGroupRow& row, TCellForm) { return Shown(row.group.Reference()); }},
+    {.header = "Continent",
+     .csvName = "continent",
+     .sample = "Continent",
+     .cell = [](const TGroupRow& row, TCellForm) { return std::string(ContinentCode(row.group.Continent())); },
+     .compare =
+         [](const TGroupRow& a, const TGroupRow& b) {
+             return Compare(ContinentIndex(a.group.Continent()), ContinentIndex(b.group.Continent()));
+         },
+     .sortKey = [](const TGroupRow& row) { return NumberKey(ContinentIndex(row.group.Continent())); }},
+    {.header = "Status",
+     .csvName = "status",
+     .sample = "QSL needed",
+     .cell = [](const TGroupRow& row, TCellForm form) { return StatusText(row.group.Status(), form); },
+     .compare = [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.Status(), b.group.Status()); },
+     .sortKey = [](const TGroupRow& row) { return NumberKey(static_cast<std::uint64_t>(row.group.Status())); }},
+    {.header = "QSOs",
+     .csvName = "qsos",
+     .sample = "QSOs",
+     .alignRight = true,
+     .cell = [](const TGroupRow& row, TCellForm) { return std::to_string(row.group.qsos); },
+     .compare = [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.qsos, b.group.qsos); },
+     .sortKey = [](const TGroupRow& row) { return NumberKey(row.group.qsos); }},
+    {.header = "Call",
+     .csvName = "call",
+     .sample = "WW9WWW/P",
+     .cell = [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().call); },
+     .compare = [](const TGroupRow& a,
+                   const TGroupRow& b) { return Compare(a.Claim().call.View(), b.Claim().call.View()); },
+     .sortKey = [](const TGroupRow& row) { return TextKey(row.Claim().call.View()); }},
+    {.header = "Date",
+     .csvName = "qso_date",
+     .sample = "2026-12-31",
+     .cell = [](const TGroupRow& row, TCellForm form) { return Date(row.Claim().date, form); },
+     .compare =
+         [](const TGroupRow& a, const TGroupRow& b) {
+             return Compare(std::tuple(a.Claim().date.View(), a.Claim().time.View()),
+                            std::tuple(b.Claim().date.View(), b.Claim().time.View()));
+         },
+     .sortKey =
+         [](const TGroupRow& row) {
+             // The date whole where it is at most eight bytes, and the time where there is one to compare.
+             const TQso& claim = row.Claim();
+             const std::string_view date = claim.date.View();
+             return TSortKey{Packed(date, 8),
+                             claim.time.Empty() && date.size() <= 8 && date.find('\0') == std::string_view::npos};
+         }},
+    {.header = "Time",
+     .windowHeader = "Time (UTC)",
+     .csvName = "time_on",
+     .sample = "Time (UTC)",
+     .cell = [](const TGroupRow& row, TCellForm form) { return Time(row.Claim().time, form); },
+     .compare = [](const TGroupRow& a,
+                   const TGroupRow& b) { return Compare(a.Claim().time.View(), b.Claim().time.View()); },
+     .sortKey = [](const TGroupRow& row) { return TextKey(row.Claim().time.View()); }},
+    {.header = "Band",
+     .csvName = "band",
+     .sample = "1.25cm",
+     .cell = [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().band); },
+     .compare =
+         [](const TGroupRow& a, const TGroupRow& b) {
+             return Compare(BandOrder(a.Claim().band.View()), BandOrder(b.Claim().band.View()));
+         },
+     .sortKey = [](const TGroupRow& row) { return NumberKey(BandOrder(row.Claim().band.View())); }},
+    {.header = "Mode",
+     .csvName = "mode",
+     .sample = "MFSK16",
+     .cell = [](const TGroupRow& row, TCellForm) { return Shown(row.Claim().mode); },
+     .compare = [](const TGroupRow& a,
+                   const TGroupRow& b) { return Compare(a.Claim().mode.View(), b.Claim().mode.View()); },
+     .sortKey = [](const TGroupRow& row) { return TextKey(row.Claim().mode.View()); }},
+    {.header = "Confirmed by",
+     .csvName = "confirmed_by",
+     .sample = "card 2019-06-01, LoTW",
+     .cell = [](const TGroupRow& row, TCellForm form) { return ConfirmedBy(row.Claim(), form); },
+     .compare =
+         [](const TGroupRow& a, const TGroupRow& b) {
+             return Compare(std::tuple(ClaimRank(a.Claim().confirmedBy), a.Claim().received),
+                            std::tuple(ClaimRank(b.Claim().confirmedBy), b.Claim().received));
+         },
+     .sortKey =
+         [](const TGroupRow& row) {
+             const TQso& claim = row.Claim();
+             return TSortKey{std::uint64_t(ClaimRank(claim.confirmedBy)) << 32 | claim.received[0],
+                             claim.received[1] == 0 && claim.received[2] == 0};
+         }},
 };
 
 // The directory's name of a group, empty where it lists none.
@@ -153,15 +147,14 @@ std::string_view NameOf(const TGroupRow& row) noexcept
     return listed ? std::string_view(listed->name) : std::string_view();
 }
 
-const TGroupColumn kNameColumn{"Name",
-                               {},
-                               "name",
-                               "Isla Inventada Group and Cays",
-                               false,
-                               [](const TGroupRow& row, TCellForm) { return std::string(NameOf(row)); },
-                               [](const TGroupRow& a, const TGroupRow& b) { return Compare(NameOf(a), NameOf(b)); },
-                               [](const TGroupRow& row) { return TextKey(NameOf(row)); },
-                               true};
+const TGroupColumn kNameColumn{
+    .header = "Name",
+    .csvName = "name",
+    .sample = "Isla Inventada Group and Cays",
+    .cell = [](const TGroupRow& row, TCellForm) { return std::string(NameOf(row)); },
+    .compare = [](const TGroupRow& a, const TGroupRow& b) { return Compare(NameOf(a), NameOf(b)); },
+    .sortKey = [](const TGroupRow& row) { return TextKey(NameOf(row)); },
+    .utf8 = true};
 
 // A group without a share sorts after every share, so that the rarest come first.
 double CreditedOrder(const TGroupRow& row) noexcept
@@ -171,85 +164,75 @@ double CreditedOrder(const TGroupRow& row) noexcept
 }
 
 const TGroupColumn kCreditedColumn{
-    "Credited %",
-    {},
-    "credited_percent",
-    "Credited %",
-    true,
-    [](const TGroupRow& row, TCellForm) {
-        return row.Listed() ? std::string(row.Listed()->creditedPercent.View()) : std::string();
-    },
-    [](const TGroupRow& a, const TGroupRow& b) { return Compare(CreditedOrder(a), CreditedOrder(b)); },
-    [](const TGroupRow& row) {
-        // Shares have at most seven characters: thousandths tell every two apart.
-        return NumberKey(static_cast<std::uint64_t>(CreditedOrder(row) * 1000.0 + 0.5));
-    }};
+    .header = "Credited %",
+    .csvName = "credited_percent",
+    .sample = "Credited %",
+    .alignRight = true,
+    .cell = [](const TGroupRow& row,
+               TCellForm) { return row.Listed() ? std::string(row.Listed()->creditedPercent.View()) : std::string(); },
+    .compare = [](const TGroupRow& a, const TGroupRow& b) { return Compare(CreditedOrder(a), CreditedOrder(b)); },
+    .sortKey =
+        [](const TGroupRow& row) {
+            // Shares have at most seven characters: thousandths tell every two apart.
+            return NumberKey(static_cast<std::uint64_t>(CreditedOrder(row) * 1000.0 + 0.5));
+        }};
 
 constexpr TColumn<TQsoRow> kQsoColumns[] = {
-    {"Claim",
-     {},
-     {},
-     "Claim",
-     false,
-     [](const TQsoRow& row, TCellForm) { return std::string(row.claim ? "claim" : ""); }},
-    {"Line", {}, {}, "1000000", true, [](const TQsoRow& row, TCellForm) { return std::to_string(row.qso.line); }},
-    {"Call", {}, {}, "WW9WWW/P", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.call); }},
-    {"Date", {}, {}, "2026-12-31", false, [](const TQsoRow& row, TCellForm form) { return Date(row.qso.date, form); }},
-    {"Time",
-     "Time (UTC)",
-     {},
-     "Time (UTC)",
-     false,
-     [](const TQsoRow& row, TCellForm form) { return Time(row.qso.time, form); }},
-    {"Band", {}, {}, "1.25cm", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.band); }},
-    {"Mode", {}, {}, "MFSK16", false, [](const TQsoRow& row, TCellForm) { return Shown(row.qso.mode); }},
-    {"Station",
-     {},
-     {},
-     "WW9WWW/P",
-     false,
-     [](const TQsoRow& row, TCellForm) { return Shown(row.qso.stationCallsign); }},
-    {"Confirmed by",
-     {},
-     {},
-     "card 2019-06-01, LoTW 2019-05-05",
-     false,
-     [](const TQsoRow& row, TCellForm form) { return ConfirmedBy(row.qso, form); }},
+    {.header = "Claim",
+     .sample = "Claim",
+     .cell = [](const TQsoRow& row, TCellForm) { return std::string(row.claim ? "claim" : ""); }},
+    {.header = "Line",
+     .sample = "1000000",
+     .alignRight = true,
+     .cell = [](const TQsoRow& row, TCellForm) { return std::to_string(row.qso.line); }},
+    {.header = "Call", .sample = "WW9WWW/P", .cell = [](const TQsoRow& row, TCellForm) { return Shown(row.qso.call); }},
+    {.header = "Date",
+     .sample = "2026-12-31",
+     .cell = [](const TQsoRow& row, TCellForm form) { return Date(row.qso.date, form); }},
+    {.header = "Time",
+     .windowHeader = "Time (UTC)",
+     .sample = "Time (UTC)",
+     .cell = [](const TQsoRow& row, TCellForm form) { return Time(row.qso.time, form); }},
+    {.header = "Band", .sample = "1.25cm", .cell = [](const TQsoRow& row, TCellForm) { return Shown(row.qso.band); }},
+    {.header = "Mode", .sample = "MFSK16", .cell = [](const TQsoRow& row, TCellForm) { return Shown(row.qso.mode); }},
+    {.header = "Station",
+     .sample = "WW9WWW/P",
+     .cell = [](const TQsoRow& row, TCellForm) { return Shown(row.qso.stationCallsign); }},
+    {.header = "Confirmed by",
+     .sample = "card 2019-06-01, LoTW 2019-05-05",
+     .cell = [](const TQsoRow& row, TCellForm form) { return ConfirmedBy(row.qso, form); }},
 };
 
 constexpr TColumn<TCheckEntry> kCheckColumns[] = {
-    {"Line", {}, "line", "1000000", true, [](const TCheckEntry& e, TCellForm) { return std::to_string(e.line); }},
-    {"Call", {}, "call", "WW9WWW/P", false, [](const TCheckEntry& e, TCellForm) { return Shown(e.call); }},
-    {"Date",
-     {},
-     "qso_date",
-     "2026-12-31",
-     false,
-     [](const TCheckEntry& e, TCellForm form) { return Date(e.date, form); }},
-    {"Field",
-     {},
-     "field",
-     "<IOTA:7:S>EU-0050",
-     false,
-     [](const TCheckEntry& e, TCellForm) { return Shown(e.field.View()); }},
-    {"Reason",
-     {},
-     "reason",
-     "record too long",
-     false,
-     [](const TCheckEntry& e, TCellForm) { return std::string(ProblemText(e.problem)); }},
-    {"Counted",
-     {},
-     "counted",
-     "Counted",
-     false,
-     [](const TCheckEntry& e, TCellForm) { return std::string(e.counted ? "yes" : "no"); }},
-    {"Probable",
-     {},
-     "probable",
-     "Probable",
-     false,
-     [](const TCheckEntry& e, TCellForm) { return std::string(e.probable.View()); }},
+    {.header = "Line",
+     .csvName = "line",
+     .sample = "1000000",
+     .alignRight = true,
+     .cell = [](const TCheckEntry& e, TCellForm) { return std::to_string(e.line); }},
+    {.header = "Call",
+     .csvName = "call",
+     .sample = "WW9WWW/P",
+     .cell = [](const TCheckEntry& e, TCellForm) { return Shown(e.call); }},
+    {.header = "Date",
+     .csvName = "qso_date",
+     .sample = "2026-12-31",
+     .cell = [](const TCheckEntry& e, TCellForm form) { return Date(e.date, form); }},
+    {.header = "Field",
+     .csvName = "field",
+     .sample = "<IOTA:7:S>EU-0050",
+     .cell = [](const TCheckEntry& e, TCellForm) { return Shown(e.field.View()); }},
+    {.header = "Reason",
+     .csvName = "reason",
+     .sample = "record too long",
+     .cell = [](const TCheckEntry& e, TCellForm) { return std::string(ProblemText(e.problem)); }},
+    {.header = "Counted",
+     .csvName = "counted",
+     .sample = "Counted",
+     .cell = [](const TCheckEntry& e, TCellForm) { return std::string(e.counted ? "yes" : "no"); }},
+    {.header = "Probable",
+     .csvName = "probable",
+     .sample = "Probable",
+     .cell = [](const TCheckEntry& e, TCellForm) { return std::string(e.probable.View()); }},
 };
 
 }  // namespace

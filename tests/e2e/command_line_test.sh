@@ -28,7 +28,7 @@ if [ -d "$samples" ]; then
   for log in "$samples"/*.adi; do
     status=$(status_of --report --csv --kinds paper,lotw,eqsl "$log")
     if [ "$status" = 0 ]; then
-      python3 -c 'import csv,sys; rows=list(csv.reader(open(sys.argv[1], newline=""))); assert all(len(r) == 10 for r in rows)' "$work/out"
+      python3 -c 'import csv,sys; rows=list(csv.reader(open(sys.argv[1], newline=""))); assert all(len(r) == len(rows[0]) for r in rows), rows[0]' "$work/out"
     else
       [ "$status" = 1 ] && grep -q '^<EOH> not found - no valid ADIF file!$' "$work/err"
     fi

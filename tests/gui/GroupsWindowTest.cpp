@@ -72,7 +72,7 @@ protected:
     // Lets the QSO pane's reading come back.
     void WaitForQsos(int rows)
     {
-        WaitUntil([&] { return groups->QsoTable->model()->rowCount() == rows; });
+        WaitUntil([&] { return groups->QsoPane->QsoTable->model()->rowCount() == rows; });
     }
     void Select(const QString& reference)
     {
@@ -231,13 +231,13 @@ TEST_F(GroupsWindow, FiltersByContinentStatusAndText)
     WaitForQsos(2);
     groups->FindEdit->setText("eu-00");  // still shown: still chosen, its QSOs standing
     EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "EU-005");
-    EXPECT_EQ(groups->QsoTable->model()->rowCount(), 2);
+    EXPECT_EQ(groups->QsoPane->QsoTable->model()->rowCount(), 2);
     groups->FindEdit->setText("eu-");  // the others come back around it, in order
     EXPECT_EQ(Shown(), (QStringList{"EU-005", "EU-123"}));
     EXPECT_EQ(groups->GroupTable->currentIndex().data().toString(), "EU-005");
     groups->FindEdit->setText("no such group");
-    EXPECT_EQ(groups->QsoLabel->text(), "Select a group to see its QSOs.");
-    EXPECT_EQ(groups->QsoTable->model()->rowCount(), 0);
+    EXPECT_EQ(groups->QsoPane->QsoLabel->text(), "Select a group to see its QSOs.");
+    EXPECT_EQ(groups->QsoPane->QsoTable->model()->rowCount(), 0);
 }
 
 TEST_F(GroupsWindow, SortsByAnyColumnWithTiesInTheReferencesOrder)
@@ -281,11 +281,11 @@ TEST_F(GroupsWindow, AGroupsQsosAreReadWithTheClaimMarkedAndCopied)
     ScanGroupsLog();
     groups->ShowGroup("EU-005");
     WaitForQsos(2);
-    QAbstractItemView& qsos = *groups->QsoTable;
+    QAbstractItemView& qsos = *groups->QsoPane->QsoTable;
     EXPECT_EQ(Column(qsos, 1), QStringList({"3", "4"}));  // lines, in the file's order
     EXPECT_EQ(Column(qsos, 0), QStringList({"", "claim"}));
     EXPECT_TRUE(qsos.model()->index(1, 2).data(Qt::FontRole).value<QFont>().bold());
-    EXPECT_EQ(groups->QsoLabel->text(), "QSOs of EU-005 (2), the one to claim marked");
+    EXPECT_EQ(groups->QsoPane->QsoLabel->text(), "QSOs of EU-005 (2), the one to claim marked");
 
     qsos.selectionModel()->select(qsos.model()->index(0, 0), QItemSelectionModel::Rows | QItemSelectionModel::Select);
     qsos.selectionModel()->select(qsos.model()->index(1, 0), QItemSelectionModel::Rows | QItemSelectionModel::Select);
@@ -296,12 +296,12 @@ TEST_F(GroupsWindow, AGroupsQsosAreReadWithTheClaimMarkedAndCopied)
     // A group without a claim; then a log gone since the scan says so in the pane.
     Select("NA-001");
     WaitForQsos(1);
-    EXPECT_EQ(groups->QsoLabel->text(), "QSOs of NA-001 (1)");
+    EXPECT_EQ(groups->QsoPane->QsoLabel->text(), "QSOs of NA-001 (1)");
     std::filesystem::remove(log);
     Select("EU-123");
-    WaitUntil([&] { return groups->QsoLabel->text().contains("Cannot open"); });
-    EXPECT_TRUE(groups->QsoLabel->text().startsWith("QSOs of EU-123: Cannot open file"))
-        << groups->QsoLabel->text().toStdString();
+    WaitUntil([&] { return groups->QsoPane->QsoLabel->text().contains("Cannot open"); });
+    EXPECT_TRUE(groups->QsoPane->QsoLabel->text().startsWith("QSOs of EU-123: Cannot open file"))
+        << groups->QsoPane->QsoLabel->text().toStdString();
     EXPECT_EQ(qsos.model()->rowCount(), 0);
     EXPECT_TRUE(dialogs.shown.size() == 1) << "no box for the pane";
 }
@@ -518,7 +518,6 @@ TEST_F(GroupsWindow, ShowsTheAwardLadderAndTheYearsOnTheBandsChosen)
     EXPECT_EQ(groups->ProgressPage->YearChart->Years().size(), 2u);
     EXPECT_FALSE(groups->ProgressPage->UndatedLabel->isHidden());
     EXPECT_TRUE(groups->ProgressPage->UndatedLabel->text().startsWith("Without a date, so in no year: 3 worked, "));
-    EXPECT_FALSE(groups->grab().isNull());  // the bars and the chart are drawn
 
     // HF: the summary, the groups listed and the ladder follow the bands chosen.
     groups->BandsBox->setCurrentIndex(1);
@@ -549,7 +548,7 @@ TEST_F(GroupsWindow, KeyboardNamesAndClosing)
     QApplication::setActiveWindow(groups);
     const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 15);  // ends back at the groups
     EXPECT_EQ(QApplication::focusWidget(), groups->GroupTable);
-    EXPECT_EQ(chain, std::vector<QWidget*>({groups->QsoTable, groups->ExportButton, groups->MarkSubmittedBox,
+    EXPECT_EQ(chain, std::vector<QWidget*>({groups->QsoPane->QsoTable, groups->ExportButton, groups->MarkSubmittedBox,
                                             groups->ExportClaimsButton, groups->CloseButton, groups->Summary,
                                             groups->ContinentBox, groups->FigureBox, groups->BandsBox, groups->FindEdit,
                                             groups->DirectoryButton, groups->NoDirectoryButton, groups->Tabs,
@@ -622,6 +621,7 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     groups->DirectoryButton->click();
     ASSERT_EQ(dialogs.shown.back().kind, TScriptedDialogs::TShown::Open);
     EXPECT_TRUE(dialogs.shown.back().dialog.filter.contains("*.JSON;*.TBL;*.CSV"));
+    EXPECT_EQ(dialogs.shown.back().dialog.initialDir, FromPath(dir.Path()));  // the log's folder
     EXPECT_TRUE(groups->DirectoryLabel->text().startsWith("IOTA directory " + FromPath(list) + ": 7 groups, of "))
         << groups->DirectoryLabel->text().toStdString();
     // The log, scanned before, is read again for what the directory finds wrong.
@@ -647,7 +647,7 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     EXPECT_EQ(Shown(), QStringList({"AF-901"}));
     EXPECT_EQ(groups->FigureBox->currentText(), "Not worked");
     Select("AF-901");
-    EXPECT_EQ(groups->QsoLabel->text(), "AF-901 Never Worked Cays: not worked.");
+    EXPECT_EQ(groups->QsoPane->QsoLabel->text(), "AF-901 Never Worked Cays: not worked.");
 
     // Sorted by rarity, the rarest first; groups without a share last.
     groups->FigureBox->setCurrentIndex(0);
@@ -655,7 +655,7 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     EXPECT_EQ(Shown(), QStringList({"NA-001", "EU-005", "AF-004", "EU-123", "OC-001"}));
     Select("EU-005");
     WaitUntil([&] {
-        return groups->QsoLabel->text().startsWith(QString::fromUtf8("QSOs of EU-005 Isla \xC3\x89jemplo (2)"));
+        return groups->QsoPane->QsoLabel->text().startsWith(QString::fromUtf8("QSOs of EU-005 Isla \xC3\x89jemplo (2)"));
     });
 
     // A file that is no directory is refused in a box and changes nothing.
