@@ -655,7 +655,8 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     EXPECT_EQ(Shown(), QStringList({"NA-001", "EU-005", "AF-004", "EU-123", "OC-001"}));
     Select("EU-005");
     WaitUntil([&] {
-        return groups->QsoPane->QsoLabel->text().startsWith(QString::fromUtf8("QSOs of EU-005 Isla \xC3\x89jemplo (2)"));
+        return groups->QsoPane->QsoLabel->text().startsWith(
+            QString::fromUtf8("QSOs of EU-005 Isla \xC3\x89jemplo (2)"));
     });
 
     // A file that is no directory is refused in a box and changes nothing.
