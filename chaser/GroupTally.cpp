@@ -58,10 +58,6 @@ void Earliest(std::uint16_t& held, std::uint16_t year) noexcept
         held = year;
 }
 
-}  // namespace
-
-namespace {
-
 // What a claim is ranked by; a date that is not YYYYMMDD orders as a missing one: last.
 auto ClaimKey(unsigned kinds, std::string_view date, std::string_view time) noexcept
 {

@@ -13,6 +13,11 @@ eval "$(bash scripts/windows-toolchain.sh)"
 
 echo "== Quorel for Windows"
 build=build/windows
+# A build folder configured with another Qt (its options changed since) cannot change
+# its toolchain: it is made anew.
+for system in "$build"/CMakeFiles/*/CMakeSystem.cmake; do
+  [ -f "$system" ] && ! grep -qF "$QUOREL_WINDOWS_QT/" "$system" && rm -rf "$build"
+done
 # The preset finds Qt and GoogleTest through these; an IDE needs the same.
 echo "QUOREL_WINDOWS_QT=$QUOREL_WINDOWS_QT QUOREL_WINDOWS_GTEST=$QUOREL_WINDOWS_GTEST"
 cmake --preset windows

@@ -16,13 +16,12 @@ namespace quorel {
 // each made on first use: a glance at its tags, which most records need alone, and its
 // fields read by their ADIF lengths, which a tag standing inside another field's value
 // cannot fool. Every answer is the record's field as the second reading gives it, taken
-// from the glance only where the glance tells the same; the one answer that may differ
-// says so in its name (AsTagged).
+// from the glance only where the glance tells the same; the answers that may differ say
+// so in their names (AsTagged), and serve only to pass a record over.
 class TRecordView {
 public:
     explicit TRecordView(const TScannedRecord& record) noexcept : record_(record) {}
 
-    const TScannedRecord& Record() const noexcept { return record_; }
     const TRecordFields& Fields()
     {
         return fields_.Get([&] { return ReadRecordFields(record_.text); });
@@ -49,9 +48,9 @@ public:
         const bool oneTag = Glance().qsoDateTags <= 1 && !fields_.Made();
         return static_cast<std::uint16_t>(DateNumber(oneTag ? Glance().QsoDateField() : Fields().qsoDate) / 10000);
     }
-    // Its DXCC value, and the value after its first DXCC tag, which is the field's where a
-    // field follows it and otherwise none the record has: where that names no entity, or
-    // the one already allowed, so does the field.
+    // Its DXCC value; and the value after its first DXCC tag, which is the field's unless
+    // the tag stands in another value, when the record has no DXCC field at all: where it
+    // names no entity, or the one already allowed, the field does too.
     std::string_view Dxcc() { return Glance().dxccTags <= 1 && !fields_.Made() ? Glance().DxccField() : Fields().dxcc; }
     std::string_view DxccAsTagged() { return Glance().dxccTags <= 1 ? Glance().Dxcc() : Fields().dxcc; }
     // The category of its band: BAND where it names one, else FREQ.
