@@ -243,10 +243,7 @@ bool AddIotaToSubmitted(std::string& record, std::size_t within)
     for (TAdifField field; reader.Next(field);) {
         if (!NameIs(field.name, "CREDIT_SUBMITTED"))
             continue;
-        std::size_t length = 0;
-        const char* const end = field.length.data() + field.length.size();
-        if (const auto read = std::from_chars(field.length.data(), end, length);
-            read.ec != std::errc() || length != field.value.size())
+        if (LengthOf(field.length) != field.value.size())
             return false;  // the text ends within its value
         // A blank value names nothing: IOTA alone takes its place.
         const std::string value = Trimmed(field.value).empty() ? "IOTA" : std::string(field.value) + ",IOTA";
