@@ -65,6 +65,11 @@ auto ClaimKey(unsigned kinds, std::string_view date, std::string_view time) noex
     return std::make_tuple(ClaimRank(kinds), number == 0, number, FullTime(time));
 }
 
+std::uint64_t CategoryClaimKey(const TGroup& group, unsigned categoryBit) noexcept
+{
+    return std::uint64_t{group.number} << 2 | categoryBit;
+}
+
 }  // namespace
 
 bool BetterClaim(unsigned kinds, std::string_view date, std::string_view time, const TQso& held) noexcept
@@ -108,6 +113,7 @@ void TGroupTally::Clear()
 {
     groups_.clear();
     claims_.clear();
+    categoryClaims_.clear();
     size_ = worked_ = 0;
     read_ = directoryChecksPending_ = false;
     logStamp_ = {};
@@ -176,18 +182,64 @@ void TGroupTally::RecordScanned(const TScannedRecord& record)
     // A record that confirms the group first, or by a better kind, is its claim whatever
     // its date; others are glanced at first.
     const bool claims = !group.confirmed || ClaimRank(record.confirmedBy) < group.claimRank;
-    if (!claims && CannotBeatClaim(record.confirmedBy, view, group))
+    if (!claims && CannotBeatClaim(record.confirmedBy, view, group)) {
+        OfferCategoryClaim(group, record, view);
         return;
-    // The QSO is made only where it becomes the claim: it holds the log's values whole.
-    const TRecordFields& fields = view.Fields();
-    TQso& claim = ClaimOf(group);
-    if (!group.confirmed || BetterClaim(record.confirmedBy, fields.qsoDate, fields.timeOn, claim)) {
-        claim = QsoOf(record, fields);
-        claim.textHash = HeldTextHash(record.text);
-        group.claimRank = static_cast<std::uint8_t>(ClaimRank(claim.confirmedBy));
-        group.claimDate = DateNumber(claim.date.View());
     }
+    if (!group.confirmed ||
+        BetterClaim(record.confirmedBy, view.Fields().qsoDate, view.Fields().timeOn, ClaimOf(group)))
+        TakeClaim(group, record, view);
+    else
+        OfferCategoryClaim(group, record, view);
+}
+
+// The QSO is made only where it becomes a claim: it holds the log's values whole. The
+// claim it replaces stays the best of its category's.
+void TGroupTally::TakeClaim(TGroup& group, const TScannedRecord& record, TRecordView& view)
+{
+    TQso& claim = ClaimOf(group);
+    const auto category = view.Category();
+    const std::uint8_t categoryBit = category ? static_cast<std::uint8_t>(CategoryBit(*category)) : 0;
+    if (group.confirmed && group.claimCategory != 0 && group.claimCategory != categoryBit)
+        categoryClaims_[CategoryClaimKey(group, group.claimCategory)] = claim;
+    if (categoryBit != 0)
+        categoryClaims_.erase(CategoryClaimKey(group, categoryBit));
+    claim = QsoOf(record, view.Fields());
+    claim.textHash = HeldTextHash(record.text);
+    group.claimRank = static_cast<std::uint8_t>(ClaimRank(claim.confirmedBy));
+    group.claimDate = DateNumber(claim.date.View());
+    group.claimCategory = categoryBit;
     group.confirmed = true;
+}
+
+// A record that is not the group's claim may still be the best on its category's bands,
+// where that is not the claim's category; most records are told by a glance that it is.
+void TGroupTally::OfferCategoryClaim(const TGroup& group, const TScannedRecord& record, TRecordView& view)
+{
+    if ((view.MayBeCategories() & ~unsigned{group.claimCategory}) == 0)
+        return;
+    const auto category = view.Category();
+    if (!category || CategoryBit(*category) == group.claimCategory)
+        return;
+    const auto [held, added] = categoryClaims_.try_emplace(CategoryClaimKey(group, CategoryBit(*category)));
+    const TRecordFields& fields = view.Fields();
+    if (added || BetterClaim(record.confirmedBy, fields.qsoDate, fields.timeOn, held->second)) {
+        held->second = QsoOf(record, fields);
+        held->second.textHash = HeldTextHash(record.text);
+    }
+}
+
+const TQso* TGroupTally::ClaimOn(const TGroup& group, TBands bands) const
+{
+    if (!group.Marks(bands).confirmed)
+        return nullptr;
+    const unsigned categoryBit = bands == TBands::Hf       ? CategoryBit(TBandCategory::Hf)
+                                 : bands == TBands::VhfUhf ? CategoryBit(TBandCategory::VhfUhf)
+                                                           : group.claimCategory;
+    if (categoryBit == group.claimCategory)
+        return &Claim(group);
+    const auto held = categoryClaims_.find(CategoryClaimKey(group, categoryBit));
+    return held == categoryClaims_.end() ? nullptr : &held->second;
 }
 
 TGroup& TGroupTally::Add(std::string_view reference, std::uint32_t& entry)

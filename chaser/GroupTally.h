@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quorel {
@@ -85,6 +86,9 @@ struct TGroup {
     // Per category of bands, what its QSOs gave (BandMarkBit); a QSO whose band is not
     // known counts on all bands only.
     std::uint8_t bandMarks = 0;
+    // The category of the claim's band (CategoryBit), 0 where it is not known: the claim
+    // is that category's too, and only another category's is kept apart.
+    std::uint8_t claimCategory = 0;
     // The year of the earliest QSO that gave the group each status, 0 while no QSO that
     // gave it has a date.
     std::uint16_t workedYear = 0, confirmedYear = 0, creditedYear = 0;
@@ -193,6 +197,8 @@ public:
     const TGroup* Find(std::string_view reference) const;
     // The QSO to submit for a confirmed group.
     const TQso& Claim(const TGroup& group) const { return claims_[group.number / kChunk][group.number % kChunk]; }
+    // The QSO to submit for the group on those bands, or null where none confirms it there.
+    const TQso* ClaimOn(const TGroup& group, TBands bands) const;
     // The log as its scan found it: the claims' places in the file hold while it is so.
     const TFileStamp& LogStamp() const noexcept { return logStamp_; }
     TGroupCounts Counts(TContinent continent, TBands bands = TBands::All) const;
@@ -207,6 +213,8 @@ private:
     TGroup& Add(std::string_view reference, std::uint32_t& entry);
     TDirectoryCheck DirectoryCheckOf(std::string_view reference) const noexcept;
     std::optional<TIotaProblem> DirectoryProblem(TGroup& group, std::size_t place, TRecordView& view) const;
+    void TakeClaim(TGroup& group, const TScannedRecord& record, TRecordView& view);
+    void OfferCategoryClaim(const TGroup& group, const TScannedRecord& record, TRecordView& view);
     void AddNotWorked();
 
     TGroup& At(std::size_t index) { return groups_[index / kChunk][index % kChunk]; }
@@ -224,6 +232,9 @@ private:
     static constexpr std::size_t kChunk = 4096;
     std::vector<std::unique_ptr<TGroup[]>> groups_;
     std::vector<std::unique_ptr<TQso[]>> claims_;
+    // The claims on a category of bands that are not the group's claim, by CategoryClaimKey:
+    // few groups have QSOs confirmed on both categories.
+    std::unordered_map<std::uint64_t, TQso> categoryClaims_;
     std::size_t size_ = 0;
     std::size_t worked_ = 0;  // the groups of the log, before those not worked
     bool read_ = false;       // a log has been read whole

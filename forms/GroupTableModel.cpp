@@ -58,12 +58,16 @@ void TGroupTableModel::Clear()
 void TGroupTableModel::SetFilter(std::optional<TContinent> continent, TGroupFigure figure, TBands bands,
                                  const QString& text)
 {
+    const bool bandsChanged = bands != bands_;
     continent_ = continent;
     figure_ = figure;
     bands_ = bands;
     text_ = text.trimmed().toLatin1().toStdString();
     std::transform(text_.begin(), text_.end(), text_.begin(), AsciiUpper);
     Show(Arranged());
+    // The rows that stay show their status and claim on the bands now chosen.
+    if (bandsChanged && rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void TGroupTableModel::sort(int column, Qt::SortOrder order)
@@ -161,7 +165,7 @@ bool TGroupTableModel::Accepts(const TGroup& group) const
         return false;
     if (text_.empty() || Holds(group.Reference(), text_))
         return true;
-    return group.confirmed && Holds(groups_.Claim(group).call.View(), text_);
+    return Holds(TGroupRow{groups_, group, bands_}.Claim().call.View(), text_);
 }
 
 // Compared by what the column shows, without making its text. The rows come in the
@@ -185,11 +189,12 @@ std::vector<const TGroup*> TGroupTableModel::Arranged() const
     std::vector<TKeyed> keyed;
     keyed.reserve(rows.size());
     for (const TGroup* group : rows)
-        keyed.push_back({column.sortKey({groups_, *group}), group});
+        keyed.push_back({column.sortKey({groups_, *group, bands_}), group});
     std::stable_sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
-        const int order = a.key.value != b.key.value   ? (a.key.value < b.key.value ? -1 : 1)
-                          : a.key.whole && b.key.whole ? 0
-                                                       : column.compare({groups_, *a.group}, {groups_, *b.group});
+        const int order = a.key.value != b.key.value ? (a.key.value < b.key.value ? -1 : 1)
+                          : a.key.whole && b.key.whole
+                              ? 0
+                              : column.compare({groups_, *a.group, bands_}, {groups_, *b.group, bands_});
         return up ? order < 0 : order > 0;
     });
     std::transform(keyed.begin(), keyed.end(), rows.begin(), [](const TKeyed& k) { return k.group; });

@@ -43,7 +43,7 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
-    TGroupRow RowAt(int row) const override { return {groups_, GroupAt(row)}; }
+    TGroupRow RowAt(int row) const override { return {groups_, GroupAt(row), bands_}; }
     bool Accepts(const TGroup& group) const;
     // The rows to show, from all the groups: filtered, then sorted.
     std::vector<const TGroup*> Arranged() const;

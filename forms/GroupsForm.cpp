@@ -186,6 +186,7 @@ QWidget* TGroupsForm::CreateFilters()
             FillSummary();
             ApplyFilter();
             FillProgress();
+            GroupChosen(GroupTable->currentIndex());  // its claim on these bands
         });
     });
     return filters;
@@ -485,7 +486,7 @@ void TGroupsForm::GroupChosen(const QModelIndex& current)
     if (results_.Scanning() || results_.Log().empty())
         return;
     if (current.isValid())
-        QsoPane->Show(groupModel_->GroupAt(current.row()));
+        QsoPane->Show(groupModel_->GroupAt(current.row()), Bands());
     else  // filtered away, or none chosen yet
         QsoPane->Say(QStringLiteral("Select a group to see its QSOs."));
 }
@@ -502,7 +503,7 @@ void TGroupsForm::ExportClick()
                      [this, tab](const std::filesystem::path& file) {
                          TTextWriter writer(file);
                          if (tab == 0)
-                             WriteGroupsCsv(writer, groups_, groupModel_->Shown());
+                             WriteGroupsCsv(writer, groups_, groupModel_->Shown(), Bands());
                          else if (tab == 1)
                              WriteCheckListCsv(writer, groups_);
                          else

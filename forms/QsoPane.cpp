@@ -33,11 +33,12 @@ void TQsoPane::Stop()
     model_->Clear();
 }
 
-void TQsoPane::Show(const TGroup& group)
+void TQsoPane::Show(const TGroup& group, TBands bands)
 {
     Stop();
     const TGroupTally& groups = results_.Groups();
-    claimLine_ = group.confirmed ? groups.Claim(group).line : 0;
+    const TQso* claim = groups.ClaimOn(group, bands);
+    claimLine_ = claim ? claim->line : 0;
     if (group.qsos == 0) {
         Say(GroupTitle(groups, group) + QStringLiteral(": not worked."));
         return;

@@ -24,8 +24,8 @@ public:
     // `results` must outlive the pane, which only reads them.
     TQsoPane(TApplication& application, const TScanResults& results, QWidget* parent = nullptr);
 
-    // Reads the QSOs of `group`, a group of the results.
-    void Show(const TGroup& group);
+    // Reads the QSOs of `group`, a group of the results, its claim on `bands` marked.
+    void Show(const TGroup& group, TBands bands);
     // Stops a reading under way and empties the table.
     void Stop();
     // What the pane says above its table.

@@ -189,6 +189,45 @@ TFixedQslFilter Filter(TNaiveSwitches switches)
     return filter;
 }
 
+// The claim on a category's bands is the best QSO there, whichever category the group's
+// claim is of, in any order of the file.
+TEST(GroupTally, EachCategoryOfBandsHasItsOwnClaim)
+{
+    struct TBandsCase {
+        std::string name, records, hf, vhf;  // the claims' calls, "-" for none
+    };
+    const std::string hfNoCard = "<CALL:2>H0<BAND:3>40m<QSO_DATE:8>20200101<IOTA:6>EU-005<EOR>\r\n";
+    const std::string hfLotw = "<CALL:2>H1<BAND:3>40m<QSO_DATE:8>20210101<LOTW_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
+    const std::string hfCard = "<CALL:2>H2<FREQ:6>14.074<QSO_DATE:8>20220101<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
+    const std::string vhfLotw = "<CALL:2>V1<BAND:2>2m<QSO_DATE:8>20190101<LOTW_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
+    const std::string vhfCard = "<CALL:2>V2<BAND:4>70cm<QSO_DATE:8>20230101<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
+    const std::string noBandCard = "<CALL:2>N1<QSO_DATE:8>20000101<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
+    const std::vector<TBandsCase> cases = {
+        {"worked on HF without a card, confirmed on VHF", hfNoCard + vhfLotw, "-", "V1"},
+        {"the group's claim moves to VHF and back to HF", hfLotw + vhfLotw + hfCard, "H2", "V1"},
+        {"a worse kind on the other category still claims there", vhfCard + hfLotw + vhfLotw, "H1", "V2"},
+        {"a claim of no band claims on neither", noBandCard + hfLotw + vhfCard + hfCard, "H2", "V2"},
+    };
+    for (const TBandsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string log = "<EOH>\r\n" + c.records;
+        TTextReader reader(std::make_unique<TMemoryByteSource>(log));
+        TIotaTally tally;
+        TGroupTally groups;
+        TScanProgress none;
+        ScanAdifText(reader, Filter(kAll), tally, none, &groups);
+        ASSERT_NE(groups.Find("EU-005"), nullptr);
+        const TGroup& group = *groups.Find("EU-005");
+        const auto callOn = [&](TBands bands) {
+            const TQso* claim = groups.ClaimOn(group, bands);
+            return claim ? std::string(claim->call.View()) : "-";
+        };
+        EXPECT_EQ(callOn(TBands::Hf), c.hf);
+        EXPECT_EQ(callOn(TBands::VhfUhf), c.vhf);
+        EXPECT_EQ(groups.ClaimOn(group, TBands::All), &groups.Claim(group));
+    }
+}
+
 // Random logs built from the pieces that matter, read in buffers of every size: the
 // engine agrees with the model, and its confirmed groups are the statistic's count.
 TEST(GroupTally, AgreesWithTheModelOnRandomLogs)

@@ -65,9 +65,9 @@ constexpr TGroupColumn kGroupColumns[] = {
     {.header = "Status",
      .csvName = "status",
      .sample = "QSL needed",
-     .cell = [](const TGroupRow& row, TCellForm form) { return StatusText(row.group.Status(), form); },
-     .compare = [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.group.Status(), b.group.Status()); },
-     .sortKey = [](const TGroupRow& row) { return NumberKey(static_cast<std::uint64_t>(row.group.Status())); }},
+     .cell = [](const TGroupRow& row, TCellForm form) { return StatusText(row.Status(), form); },
+     .compare = [](const TGroupRow& a, const TGroupRow& b) { return Compare(a.Status(), b.Status()); },
+     .sortKey = [](const TGroupRow& row) { return NumberKey(static_cast<std::uint64_t>(row.Status())); }},
     {.header = "QSOs",
      .csvName = "qsos",
      .sample = "QSOs",
@@ -240,7 +240,8 @@ constexpr TColumn<TCheckEntry> kCheckColumns[] = {
 const TQso& TGroupRow::Claim() const noexcept
 {
     static const TQso kNoClaim;
-    return group.confirmed ? groups.Claim(group) : kNoClaim;
+    const TQso* claim = groups.ClaimOn(group, bands);
+    return claim ? *claim : kNoClaim;
 }
 
 const TListedGroup* TGroupRow::Listed() const noexcept

@@ -40,11 +40,13 @@ struct TColumn {
     std::string_view WindowHeader() const noexcept { return windowHeader.empty() ? header : windowHeader; }
 };
 
-// A group of the tally, with its claim.
+// A group of the tally, with its status and claim on the bands chosen.
 struct TGroupRow {
     const TGroupTally& groups;
     const TGroup& group;
+    TBands bands = TBands::All;
 
+    TGroupStatus Status() const noexcept { return group.Status(bands); }
     // The claim QSO, or an empty one (whose cells are all empty) for a group without one.
     const TQso& Claim() const noexcept;
     // The group as the tally's directory lists it, or null.

@@ -283,12 +283,12 @@ void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups)
     WriteGroupsCsv(out, groups, groups.Sorted());
 }
 
-void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows)
+void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows, TBands bands)
 {
     const auto columns = GroupColumns(groups.Directory());
     WriteCsvRow(out, Headers(columns, TCellForm::Csv));
     for (const TGroup* group : rows)
-        WriteCsvRow(out, Cells(columns, TGroupRow{groups, *group}, TCellForm::Csv));
+        WriteCsvRow(out, Cells(columns, TGroupRow{groups, *group, bands}, TCellForm::Csv));
 }
 
 namespace {

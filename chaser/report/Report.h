@@ -36,8 +36,10 @@ void WriteCheckList(TTextSink& out, const TGroupTally& groups, std::string_view 
 // The groups, and the IOTA fields to check, as CSV (RFC 4180: a header row, fields
 // quoted where they must be, CR LF after each row).
 void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups);
-// Only the groups given, in that order (what the Groups window shows).
-void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows);
+// Only the groups given, in that order, with their status and claim on `bands` (what the
+// Groups window shows).
+void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector<const TGroup*>& rows,
+                    TBands bands = TBands::All);
 void WriteCheckListCsv(TTextSink& out, const TGroupTally& groups);
 // Every IOTA field to check of a log, past the tally's CheckListLimit too: the log is read
 // again and each row written as it is found, so memory stays bounded.

@@ -81,7 +81,8 @@ crlf "Made by hand" "<ADIF_VER:5>2.2.0 <EOH>" \
   "<CALL:4>K2AB<LOTW_QSL_RCVD:1>Y<IOTA:6>NA-001<EOR>" \
   "<CALL:4>K3AB<EQSL_QSL_RCVD:1>Y<IOTA:6>OC-001<EOR>" \
   "<CALL:4>K4AB<QSL_RCVD:1>N<IOTA:6>AF-004<EOR>" >logs/first.adi
-crlf "<EOH>" "<QSL_RCVD:1>Y<IOTA:6>SA-010<EOR>" >logs/second.adi
+# SA-010 is confirmed on 2m alone: on HF it still needs a card.
+crlf "<EOH>" "<QSL_RCVD:1>Y<BAND:2>2m<IOTA:6>SA-010<EOR>" "<BAND:3>40m<IOTA:6>SA-010<EOR>" >logs/second.adi
 # An invented IOTA directory: names (one in UTF-8), a deleted group, one never worked.
 crlf "reference,name,status,credited_percent" "EU-005,$(printf '\xc3\x8ele Invent\xc3\xa9e'),,40.5" \
   "EU-123,Gone Rock,deleted," "NA-001,Invented Keys,,2.25" "OC-001,Made-up Atoll,," "AF-004,Pretend Islets,,75" \
@@ -223,6 +224,9 @@ answer_box Information
 # A double-click on SA-010, South America's only reference, opens the Groups window.
 x11_double_click "$listing" 300 230
 groups=$(x11_wait_window "IOTA groups")
+x11_keys "$groups" alt+b Down alt+e # Bands: HF, then Export...
+save_as hf-groups
+answer_box Information
 x11_close_box "$groups"
 x11_wait_hidden "$groups"
 x11_close_box "$listing"
@@ -232,6 +236,10 @@ x11_close_box "$main"
 x11_wait_exit "$pid" || fail "the second run did not end cleanly"
 
 expect_bytes logs/report.txt "" "" "" "" "" "" SA-010 ""
+# On HF the group's status and claim are those of its HF QSO, as the rows chosen.
+expect_bytes logs/hf-groups.csv \
+  "reference,continent,name,status,qsos,call,qso_date,time_on,band,mode,confirmed_by,credited_percent" \
+  "SA-010,SA,,needed,2,,,,,,,"
 head -n 2 "$settings" >"$work/files-section"
 expect_bytes "$work/files-section" "[Files]" "source=$(native_path "$work/logs/second.adi")"
 

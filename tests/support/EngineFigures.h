@@ -5,7 +5,21 @@
 #include "chaser/GroupTally.h"
 #include "tests/support/NaiveChaser.h"
 
+#include <string>
+#include <tuple>
+
 namespace quorel::test {
+
+// "card+lotw" and so on.
+inline std::string ConfirmedByOf(const TQso& claim)
+{
+    std::string kinds;
+    for (const auto& [kind, name] : {std::pair{kByCard, "card+"}, {kByLotw, "lotw+"}, {kByEqsl, "eqsl+"}})
+        if (claim.confirmedBy & kind)
+            kinds += name;
+    kinds.pop_back();
+    return kinds;
+}
 
 // The figures of a tally, straight from the engine, in the model's shapes.
 inline TNaiveFigures FiguresOf(const TGroupTally& groups)
@@ -30,16 +44,18 @@ inline TNaiveFigures FiguresOf(const TGroupTally& groups)
             row.time = claim.time.View();
             row.band = claim.band.View();
             row.mode = claim.mode.View();
-            for (const auto& [kind, name] : {std::pair{kByCard, "card+"}, {kByLotw, "lotw+"}, {kByEqsl, "eqsl+"}})
-                if (claim.confirmedBy & kind)
-                    row.confirmedBy += name;
-            row.confirmedBy.pop_back();
+            row.confirmedBy = ConfirmedByOf(claim);
         }
         figures.groups.push_back(row);
         if (group->qsos == 0)
             continue;
         TNaiveProgress& progress = figures.progress[row.reference];
-        for (const auto& [bands, marks] : {std::pair{TBands::Hf, &progress.hf}, {TBands::VhfUhf, &progress.vhf}}) {
+        for (const auto& [bands, marks, claimed] : {std::tuple{TBands::Hf, &progress.hf, &progress.hfClaim},
+                                                    {TBands::VhfUhf, &progress.vhf, &progress.vhfClaim}}) {
+            if (const TQso* claim = groups.ClaimOn(*group, bands))
+                *claimed = std::string(claim->call.View()) + " " + std::string(claim->date.View()) + " " +
+                           std::string(claim->time.View()) + " " + std::string(claim->band.View()) + " " +
+                           std::string(claim->mode.View()) + " " + ConfirmedByOf(*claim);
             const TGroupMarks has = group->Marks(bands);
             for (const auto& [given, name] : {std::pair{has.worked, "worked"},
                                               {has.confirmed, "confirmed"},

@@ -239,6 +239,7 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
 
     std::map<std::string, TNaiveGroup> groups;
     std::map<std::string, TClaim> claims;
+    std::map<std::pair<std::string, std::string>, TClaim> categoryClaims;  // by reference and category
     for (std::size_t order = 0; order < records.size(); ++order) {
         const TRecord& record = records[order];
         const std::string upper = Upper(record.text);
@@ -366,7 +367,17 @@ TNaiveFigures Figures(std::string_view bytes, TNaiveSwitches switches, const TNa
         const auto held = claims.find(reference);
         if (held == claims.end() || key(claim) < key(held->second))
             claims[reference] = claim;
+        const std::string category = Category(First(fields, "BAND"), First(fields, "FREQ"));
+        if (category.empty())
+            continue;
+        const auto heldOnBands = categoryClaims.find({reference, category});
+        if (heldOnBands == categoryClaims.end() || key(claim) < key(heldOnBands->second))
+            categoryClaims[{reference, category}] = claim;
     }
+    for (const auto& [on, claim] : categoryClaims)
+        (on.second == "hf" ? figures.progress[on.first].hfClaim : figures.progress[on.first].vhfClaim) =
+            Cut(claim.call, kShown) + " " + Cut(claim.date, kShown) + " " + Cut(claim.time, kShown) + " " +
+            Cut(claim.band, kShown) + " " + Cut(claim.mode, kShown) + " " + claim.confirmedBy;
     std::vector<std::size_t> claimed;
     for (auto& [reference, group] : groups) {
         if (group.status.empty())
@@ -488,8 +499,8 @@ void PrintTo(const TNaiveCheck& c, std::ostream* out)
 
 void PrintTo(const TNaiveProgress& p, std::ostream* out)
 {
-    *out << "HF [" << p.hf << "] VHF [" << p.vhf << "] years " << p.workedYear << " " << p.confirmedYear << " "
-         << p.creditedYear;
+    *out << "HF [" << p.hf << "] claim [" << p.hfClaim << "] VHF [" << p.vhf << "] claim [" << p.vhfClaim << "] years "
+         << p.workedYear << " " << p.confirmedYear << " " << p.creditedYear;
 }
 
 }  // namespace quorel::test

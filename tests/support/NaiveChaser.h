@@ -42,10 +42,12 @@ struct TNaiveClaim {
 };
 
 // What a group's QSOs gave it on each category of bands ("worked+confirmed+credited+
-// submitted", in that order, as far as given), and the year of the earliest QSO that gave
-// it each status (0 for none with a date).
+// submitted", in that order, as far as given) and its claim there ("call date time band
+// mode confirmedBy", empty for none), and the year of the earliest QSO that gave it each
+// status (0 for none with a date).
 struct TNaiveProgress {
     std::string hf, vhf;
+    std::string hfClaim = {}, vhfClaim = {};
     int workedYear = 0, confirmedYear = 0, creditedYear = 0;
     bool operator==(const TNaiveProgress&) const = default;
 };
