@@ -1,7 +1,6 @@
 #include "forms/GroupsForm.h"
 
 #include "app/Version.h"
-#include "chaser/directory/DirectoryChecks.h"
 #include "chaser/report/Claims.h"
 #include "chaser/report/Report.h"
 #include "chaser/report/ReportCells.h"
@@ -35,8 +34,7 @@ constexpr int kNotWorkedFigure = 5;  // shown only with a directory
 
 TGroupsForm::TGroupsForm(TApplication& application, TScanResults& results)
     : TForm(application), results_(results), groups_(results.Groups()),
-      groupModel_(new TGroupTableModel(groups_, this)), checkModel_(new TCheckListModel(groups_, this)),
-      checkReader_(*this)
+      groupModel_(new TGroupTableModel(groups_, this)), checkModel_(new TCheckListModel(groups_, this))
 {
     CreateControls();
     results_.AddObserver(*this);
@@ -92,7 +90,14 @@ void TGroupsForm::CreateControls()
     // Tab follows the order in which the controls join the window: the summary, the
     // filters, the tabs and their tables, the buttons.
     QWidget* filters = CreateFilters();
-    QLayout* directoryRow = CreateDirectoryRow();
+    DirectoryRow = new TDirectoryRow(
+        Application(), results_, [this] { Fill(); },
+        [this] {
+            checkModel_->Reload();
+            ShowCounts();
+        },
+        this);
+    DirectoryRow->setObjectName(QStringLiteral("DirectoryRow"));
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
     Tabs->setAccessibleName(QStringLiteral("Groups, fields to check and award progress"));
@@ -136,7 +141,7 @@ void TGroupsForm::CreateControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StatusLabel);
     layout->addLayout(top);
-    layout->addLayout(directoryRow);
+    layout->addWidget(DirectoryRow);
     layout->addWidget(Tabs, 1);
     layout->addLayout(buttons);
 }
@@ -190,36 +195,6 @@ QWidget* TGroupsForm::CreateFilters()
         });
     });
     return filters;
-}
-
-// The directory in use, and the buttons to choose one or none.
-QLayout* TGroupsForm::CreateDirectoryRow()
-{
-    DirectoryLabel = new QLabel(this);
-    DirectoryLabel->setObjectName(QStringLiteral("DirectoryLabel"));
-    DirectoryLabel->setTextFormat(Qt::PlainText);
-    DirectoryLabel->setWordWrap(true);
-    DirectoryButton = new QPushButton(QStringLiteral("&Directory..."), this);
-    DirectoryButton->setObjectName(QStringLiteral("DirectoryButton"));
-    DirectoryButton->setToolTip(
-        QStringLiteral("Choose an IOTA directory you have, for the groups' names and those never worked"));
-    NoDirectoryButton = new QPushButton(QStringLiteral("&No directory"), this);
-    NoDirectoryButton->setObjectName(QStringLiteral("NoDirectoryButton"));
-    NoDirectoryButton->setToolTip(QStringLiteral("Stop using the IOTA directory"));
-    for (QPushButton* button : {DirectoryButton, NoDirectoryButton})
-        button->setAutoDefault(true);
-    OnClick(DirectoryButton, &TGroupsForm::DirectoryClick);
-    OnClick(NoDirectoryButton, &TGroupsForm::NoDirectoryClick);
-    DirectoryDialog.filter = QStringLiteral("IOTA directories|*.JSON;*.TBL;*.CSV|JSON lists|*.JSON|Tables|*.TBL|"
-                                            "CSV files|*.CSV|All files|*.*");
-    DirectoryDialog.filterIndex = 1;
-    DirectoryDialog.title = QStringLiteral("Choose an IOTA directory");
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(DirectoryLabel, 1);
-    row->addWidget(DirectoryButton);
-    row->addWidget(NoDirectoryButton);
-    return row;
 }
 
 // A tab's page is made whole before it joins the window, so that its controls come in the
@@ -294,7 +269,7 @@ void TGroupsForm::FillProgress()
 void TGroupsForm::ReadSettings()
 {
     const TGroupsWindowSettings settings = ReadGroupsWindowSettings(Application().ExeName());
-    UseDirectory(settings.directory);
+    DirectoryRow->UseRemembered(settings.directory);
     if (settings.width > 0)
         resize(WithinScreen({settings.width, settings.height}));
     SetColumnWidths(*GroupTable, settings.groupColumns);
@@ -308,7 +283,7 @@ void TGroupsForm::WriteSettings()
         return;  // the settings file stays as it was for those who never open the window
     WriteGroupsWindowSettings(Application().ExeName(),
                               {width(), height(), ColumnWidths(*GroupTable), ColumnWidths(*QsoPane->QsoTable),
-                               ColumnWidths(*CheckTable), directoryFile_});
+                               ColumnWidths(*CheckTable), DirectoryRow->File()});
 }
 
 // A size kept from a larger screen, or written by hand, would make a window that reaches
@@ -339,8 +314,7 @@ void TGroupsForm::showEvent(QShowEvent* event)
 
 void TGroupsForm::ScanBegun()
 {
-    checkReader_.Stop();  // the scan checks against the directory itself
-    checkProblem_.clear();
+    DirectoryRow->ScanBegun();
     Fill();
 }
 
@@ -376,12 +350,11 @@ void TGroupsForm::Fill()
     const std::size_t claims = scanning ? 0 : ClaimGroups(groups_).size();
     ExportClaimsButton->setText(QStringLiteral("Export c&laims (%1)...").arg(claims));
     ExportClaimsButton->setEnabled(claims > 0);
-    DirectoryButton->setEnabled(!scanning);
-    NoDirectoryButton->setEnabled(!scanning && !directoryFile_.empty());
     FillSummary();
     FillProgress();
     ShowCounts();
-    ShowDirectory();
+    ShowNotWorkedChoice();
+    DirectoryRow->Show(scanning);
 }
 
 void TGroupsForm::FillSummary()
@@ -529,108 +502,16 @@ void TGroupsForm::ExportClaimsClick()
                                  TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
-// Directory...: a list the user has, recognised by what it holds.
-void TGroupsForm::DirectoryClick()
+// The Status filter's choice of the groups not worked, which only a directory has.
+void TGroupsForm::ShowNotWorkedChoice()
 {
-    // A list is often kept beside the log: the chooser opens there until one is chosen.
-    if (!directoryFile_.empty())
-        DirectoryDialog.fileName = FromNative8Bit(directoryFile_);
-    else if (!results_.Log().empty())
-        DirectoryDialog.initialDir = FromPath(PathFromNative(results_.Log()).parent_path());
-    if (!Application().Dialogs().OpenFile(DirectoryDialog))
-        return;
-    // A file that is no directory changes nothing: the one in use stays, in the settings
-    // too, and the refusal leaves as an error box.
-    const std::string file = ToNative8Bit(DirectoryDialog.fileName);
-    ShowDirectory(file, std::make_shared<const TIotaDirectory>(ReadDirectory(file)), {});
-}
-
-void TGroupsForm::NoDirectoryClick()
-{
-    ShowDirectory({}, nullptr, {});
-    DirectoryButton->setFocus();
-}
-
-// The remembered directory, read at start: one that cannot be read any more is said in
-// the directory's line, not in a box, and stays remembered.
-void TGroupsForm::UseDirectory(const std::string& file)
-{
-    std::shared_ptr<const TIotaDirectory> directory;
-    std::string problem;
-    if (!file.empty()) {
-        try {
-            directory = std::make_shared<const TIotaDirectory>(ReadDirectory(file));
-        } catch (const EDirectoryError& e) {
-            problem = e.what();
-        }
-    }
-    ShowDirectory(file, std::move(directory), std::move(problem));
-}
-
-void TGroupsForm::ShowDirectory(const std::string& file, std::shared_ptr<const TIotaDirectory> directory,
-                                std::string problem)
-{
-    checkReader_.Stop();
-    checkProblem_.clear();
-    directoryFile_ = file;
-    directoryProblem_ = std::move(problem);
-    results_.UseDirectory(std::move(directory));
-    Fill();
-    if (groups_.DirectoryChecksPending())
-        CheckAgainstDirectory();
-}
-
-// The log was scanned before the directory came: its records are read again for what the
-// directory finds wrong, away from this thread, and the check list gains it when done.
-void TGroupsForm::CheckAgainstDirectory()
-{
-    checkReader_.Read(
-        [this, log = results_.Log(), kinds = results_.Kinds(),
-         directory = results_.SharedDirectory()](std::stop_token stop) -> std::function<void()> {
-            auto checks = ReadDirectoryChecks(log, kinds, *directory, TGroupTally::CheckListLimit, std::move(stop));
-            return [this, directory, checks = std::move(checks)]() mutable {
-                Application().Guard([&] {
-                    if (!results_.AddDirectoryChecks(directory.get(), std::move(checks)))
-                        return;
-                    checkModel_->Reload();
-                    ShowCounts();
-                    ShowDirectory();
-                });
-            };
-        },
-        [this](const std::string& failure) {
-            checkProblem_ = failure;
-            ShowDirectory();
-        });
-}
-
-// The line that says which directory is in use, or why none is, and the Status filter's
-// choice of the groups not worked, which only a directory has.
-void TGroupsForm::ShowDirectory()
-{
-    const TIotaDirectory* directory = groups_.Directory();
-    if (directory && FigureBox->count() == kNotWorkedFigure) {
+    if (groups_.Directory() && FigureBox->count() == kNotWorkedFigure) {
         FigureBox->addItem(kFigureNames[kNotWorkedFigure]);
-    } else if (!directory && FigureBox->count() > kNotWorkedFigure) {
+    } else if (!groups_.Directory() && FigureBox->count() > kNotWorkedFigure) {
         if (FigureBox->currentIndex() == kNotWorkedFigure)
             FigureBox->setCurrentIndex(0);
         FigureBox->removeItem(kNotWorkedFigure);
     }
-    QString text;
-    if (directory) {
-        text = FromNative8Bit(DirectoryText(*directory)) + QStringLiteral(".");
-        if (groups_.DirectoryChecksPending() && checkProblem_.empty())
-            text += QStringLiteral(" Checking the log's references against it...");
-        else if (groups_.DirectoryChecksPending())
-            text += QStringLiteral(" The log could not be read again to check it (") + FromNative8Bit(checkProblem_) +
-                    QStringLiteral("); it is checked at the next Start.");
-    } else if (!directoryProblem_.empty()) {
-        text = FromNative8Bit(directoryProblem_) + QStringLiteral(" The groups are shown without a directory.");
-    } else {
-        text = QStringLiteral("No IOTA directory: choose a list of groups you have for their names and the groups "
-                              "never worked.");
-    }
-    DirectoryLabel->setText(text);
 }
 
 }  // namespace quorel

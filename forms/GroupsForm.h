@@ -2,8 +2,8 @@
 
 #include "chaser/ScanResults.h"
 #include "forms/CheckListModel.h"
+#include "forms/DirectoryRow.h"
 #include "forms/GroupTableModel.h"
-#include "forms/LogReader.h"
 #include "forms/ProgressPage.h"
 #include "forms/QsoPane.h"
 #include "platform/qt/Form.h"
@@ -38,10 +38,7 @@ public:
 
     QLabel* StatusLabel;
     QTableWidget* Summary;
-    QLabel* DirectoryLabel;
-    QPushButton* DirectoryButton;
-    QPushButton* NoDirectoryButton;
-    TFileDialog DirectoryDialog;
+    TDirectoryRow* DirectoryRow;
     QComboBox* ContinentBox;
     QComboBox* FigureBox;
     QComboBox* BandsBox;
@@ -63,7 +60,6 @@ public:
 private:
     void CreateControls();
     QWidget* CreateFilters();
-    QLayout* CreateDirectoryRow();
     QWidget* CreateGroupsTab();
     QWidget* CreateCheckTab();
     TBands Bands() const;
@@ -83,14 +79,7 @@ private:
     void GroupChosen(const QModelIndex& current);
     void ExportClick();
     void ExportClaimsClick();
-    void DirectoryClick();
-    void NoDirectoryClick();
-    // Reads the directory in `file` (empty for none) and shows what it gives; a file that
-    // cannot be read is said in the directory's line, and the window works without it.
-    void UseDirectory(const std::string& file);
-    void ShowDirectory(const std::string& file, std::shared_ptr<const TIotaDirectory> directory, std::string problem);
-    void CheckAgainstDirectory();
-    void ShowDirectory();
+    void ShowNotWorkedChoice();
 
     void ScanBegun() override;
     void ScanEnded() override;
@@ -99,12 +88,8 @@ private:
     const TGroupTally& groups_;  // the results' own
     TGroupTableModel* groupModel_;
     TCheckListModel* checkModel_;
-    TLogReader checkReader_;  // of the log against a directory chosen after its scan
 
     bool shownOnce_ = false;        // its size is worth keeping
-    std::string directoryFile_;     // as the settings keep it, read or not
-    std::string directoryProblem_;  // why it could not be read
-    std::string checkProblem_;      // why the log could not be checked against it
     std::string pendingReference_;  // to select once the scan has ended
     const TGroup* chosenBeforeReset_ = nullptr;
     bool rowsChanging_ = false;  // the group table's rows are being made anew
