@@ -2,7 +2,7 @@
 // report of its groups.
 
 #include "app/CommandLine.h"
-#include "forms/RunWindows.h"
+#include "app/RunWindows.h"
 #include "platform/Console.h"
 
 #include <iostream>

@@ -1,7 +1,7 @@
 // The program's side of the windows' module: finds it, loads it and hands it the command
 // line. Qt's libraries load with it, so a console answer never pays for them.
 
-#include "forms/RunWindows.h"
+#include "app/RunWindows.h"
 #include "platform/ExecutablePath.h"
 
 #include <dlfcn.h>

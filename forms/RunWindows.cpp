@@ -1,4 +1,4 @@
-#include "forms/RunWindows.h"
+#include "app/RunWindows.h"
 
 #include "app/CommandLine.h"
 #include "chaser/ScanResults.h"
