@@ -33,18 +33,18 @@ struct TOption {
 };
 
 // "paper,lotw" and the like into the switches; false for an unknown or missing kind.
-bool ReadKinds(std::string_view list, TFixedQslFilter& kinds)
+bool ReadKinds(std::string_view list, TFixedQslSwitches& switches)
 {
-    kinds.paper = kinds.lotw = kinds.eqsl = false;
+    switches.paper = switches.lotw = switches.eqsl = false;
     for (std::size_t start = 0; start <= list.size();) {
         const std::size_t comma = std::min(list.find(',', start), list.size());
         const std::string_view kind = list.substr(start, comma - start);
         if (kind == "paper")
-            kinds.paper = true;
+            switches.paper = true;
         else if (kind == "lotw")
-            kinds.lotw = true;
+            switches.lotw = true;
         else if (kind == "eqsl")
-            kinds.eqsl = true;
+            switches.eqsl = true;
         else
             return false;
         start = comma + 1;
@@ -85,7 +85,7 @@ const TOption kOptions[] = {
      .help = "the confirmations that count, comma-separated from paper,\nlotw and eqsl (default: paper,lotw)",
      .apply =
          [](TCommandLine& line, std::string_view kinds) {
-             return ReadKinds(kinds, line.report.kinds)
+             return ReadKinds(kinds, line.report.switches)
                         ? std::string()
                         : "--kinds takes paper, lotw and eqsl, comma-separated, not '" + std::string(kinds) + "'";
          }},

@@ -27,7 +27,7 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
     // A CSV is for a program, which wants every row: past the tally's limit, the log is
     // read again. The text for reading says how many it leaves out instead.
     if (request.csv && request.checkList && groups.CheckListLeftOut() > 0)
-        WriteCheckListCsv(out, request.log, request.kinds, groups.Directory());
+        WriteCheckListCsv(out, request.log, request.switches, groups.Directory());
     else if (request.csv && request.checkList)
         WriteCheckListCsv(out, groups);
     else if (request.progress && request.csv)
@@ -49,9 +49,9 @@ void Write(const TReportRequest& request, const TGroupTally& groups, std::ostrea
     else if (request.checkList)
         WriteCheckList(out, groups, kTextLineEnd);
     else if (request.progress)
-        WriteProgress(out, groups, request.log, KindsOf(request.kinds), kTextLineEnd);
+        WriteProgress(out, groups, request.log, KindsOf(request.switches), kTextLineEnd);
     else
-        WriteReport(out, groups, request.log, KindsOf(request.kinds), kTextLineEnd);
+        WriteReport(out, groups, request.log, KindsOf(request.switches), kTextLineEnd);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ int RunReport(const TReportRequest& request, std::ostream& out, std::ostream& er
         std::optional<TIotaDirectory> directory;
         if (!request.directory.empty())
             groups.UseDirectory(&directory.emplace(ReadDirectory(request.directory)));
-        ScanAdifFile(request.log, request.kinds, tally, host, nullptr, &groups);
+        ScanAdifFile(request.log, request.switches, tally, host, nullptr, &groups);
         if (!host.Failed())
             Write(request, groups, out, err);
     } catch (const Exception& e) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 
 #include <iosfwd>
 #include <string>
@@ -11,7 +11,7 @@ namespace quorel {
 // What `quorel --report` was asked for.
 struct TReportRequest {
     std::string log;
-    TFixedQslFilter kinds;
+    TFixedQslSwitches switches;
     bool csv = false;
     bool checkList = false;  // the IOTA fields to check alone
     std::string directory;   // the user's IOTA directory, if any

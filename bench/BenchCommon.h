@@ -48,11 +48,11 @@ inline std::filesystem::path LogFile(const TLogShape& shape)
 // With a sink, the chaser's figures are gathered on the way.
 inline void EngineScan(benchmark::State& state, std::filesystem::path file, TRecordSink* sink = nullptr)
 {
-    TFixedQslFilter filter;
+    TFixedQslSwitches switches;
     TIotaTally tally;
     for (auto _ : state) {
         TConsoleScanHost host;
-        ScanAdifFile(NativeFromPath(file), filter, tally, host, nullptr, sink);
+        ScanAdifFile(NativeFromPath(file), switches, tally, host, nullptr, sink);
         if (host.Failed())
             state.SkipWithError("the scan reported an error");
     }

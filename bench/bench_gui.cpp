@@ -43,8 +43,8 @@ void StartCommand(benchmark::State& state, std::filesystem::path file, std::stri
     application.SetDialogs(dialogs);
     auto [form1, form2, groupsForm] = CreateWindows(application, results);
     if (!groups) {  // the counts alone, as before the Groups window
-        form1.scan = [](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TQtScanHost& host,
-                        TRecordSink&) { ScanAdifFile(path, filter, tally, host, &host); };
+        form1.scan = [](const std::string& path, const TQslSwitches& switches, TIotaTally& tally, TQtScanHost& host,
+                        TRecordSink&) { ScanAdifFile(path, switches, tally, host, &host); };
     }
     form1.show();
     form2.show();  // its lists fill as the scan goes
@@ -123,13 +123,13 @@ void GroupsFill(benchmark::State& state, std::filesystem::path file)
 {
     TScannedWindows scanned(file);
     TGroupsForm& groups = scanned.windows.groups;
-    const TFixedQslFilter kinds;
+    const TFixedQslSwitches switches;
     for (auto _ : state) {
         state.PauseTiming();
         scanned.results.BeginScan(file.string());
         scanned.application.ProcessMessages();
         state.ResumeTiming();
-        scanned.results.ScanEnded(kinds);
+        scanned.results.ScanEnded(switches);
         scanned.application.ProcessMessages();
     }
     state.counters["groups"] = static_cast<double>(groups.GroupTable->model()->rowCount());

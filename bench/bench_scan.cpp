@@ -95,11 +95,11 @@ void FiguresWithDirectory(benchmark::State& state, std::filesystem::path file)
 // A group's QSOs read on demand: the group with the most QSOs.
 void GroupQsos(benchmark::State& state, std::filesystem::path file)
 {
-    TFixedQslFilter filter;
+    TFixedQslSwitches switches;
     TIotaTally tally;
     TGroupTally groups;
     TConsoleScanHost host;
-    ScanAdifFile(NativeFromPath(file), filter, tally, host, nullptr, &groups);
+    ScanAdifFile(NativeFromPath(file), switches, tally, host, nullptr, &groups);
     const TGroup* largest = nullptr;
     for (const TGroup* group : groups.Sorted())
         if (!largest || group->qsos > largest->qsos)
@@ -110,7 +110,7 @@ void GroupQsos(benchmark::State& state, std::filesystem::path file)
     }
     std::size_t qsos = 0;
     for (auto _ : state)
-        qsos = ReadGroupQsos(NativeFromPath(file), largest->Reference(), filter).size();
+        qsos = ReadGroupQsos(NativeFromPath(file), largest->Reference(), switches).size();
     state.counters["qsos"] = static_cast<double>(qsos);
 }
 

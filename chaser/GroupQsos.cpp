@@ -24,11 +24,11 @@ private:
 
 }  // namespace
 
-std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslFilter& filter,
+std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslSwitches& switches,
                                 std::stop_token stop)
 {
     TGroupQsoSink sink(reference);
-    ReadRecords(sourcePath, filter, sink, std::move(stop));
+    ReadRecords(sourcePath, switches, sink, std::move(stop));
     return std::move(sink.qsos);
 }
 

@@ -2,7 +2,7 @@
 
 #include "chaser/record/Qso.h"
 #include "statistic/AdifScan.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 
 #include <stop_token>
 #include <string>
@@ -16,7 +16,7 @@ namespace quorel {
 // QSO but the claim. Failures of the file are thrown as the scan throws them; a file
 // without a header has no QSOs. Once `stop` is requested the reading ends soon after,
 // throwing EReadingStopped (statistic/AdifScan.h).
-std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslFilter& filter,
+std::vector<TQso> ReadGroupQsos(const std::string& sourcePath, std::string_view reference, const TQslSwitches& switches,
                                 std::stop_token stop = {});
 
 }  // namespace quorel

@@ -293,7 +293,7 @@ std::optional<TIotaProblem> TGroupTally::DirectoryProblem(TGroup& group, std::si
     return problem;
 }
 
-void TGroupTally::ScanEnded(const TQslFilter&)
+void TGroupTally::ScanEnded(const TQslSwitches&)
 {
     if (read_)
         return;

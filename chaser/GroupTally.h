@@ -172,7 +172,7 @@ public:
     void LogOpened(const TFileStamp& stamp) override { logStamp_ = stamp; }
     void RecordScanned(const TScannedRecord& record) override;
     // Adds the directory's groups not worked.
-    void ScanEnded(const TQslFilter& switches) override;
+    void ScanEnded(const TQslSwitches& switches) override;
 
     // The directory to name and check groups by, or none; it must outlive its use. Once a
     // log has been read, its groups not worked are made anew at once.

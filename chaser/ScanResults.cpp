@@ -30,7 +30,7 @@ void TScanResults::ScanStarted()
     groups_.Clear();
 }
 
-void TScanResults::ScanEnded(const TQslFilter& switches)
+void TScanResults::ScanEnded(const TQslSwitches& switches)
 {
     if (!scanning_)
         return;
@@ -38,9 +38,7 @@ void TScanResults::ScanEnded(const TQslFilter& switches)
     if (read_) {
         groups_.ScanEnded(switches);
         log_ = scanningLog_;
-        kinds_.paper = switches.Paper();
-        kinds_.lotw = switches.Lotw();
-        kinds_.eqsl = switches.Eqsl();
+        switches_ = TFixedQslSwitches(switches.Paper(), switches.Lotw(), switches.Eqsl());
     }
     for (TScanObserver* observer : observers_)
         observer->ScanEnded();

@@ -2,7 +2,7 @@
 
 #include "chaser/GroupTally.h"
 #include "statistic/IotaTally.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 #include "statistic/RecordSink.h"
 
 #include <memory>
@@ -41,7 +41,7 @@ public:
     // The log the figures come from, and the switches that confirmed them as they stood
     // when its scan ended; an empty log before the first scan.
     const std::string& Log() const noexcept { return log_; }
-    const TFixedQslFilter& Kinds() const noexcept { return kinds_; }
+    const TFixedQslSwitches& Switches() const noexcept { return switches_; }
     // A scan is under way, of ScanningLog(): the figures are not complete.
     bool Scanning() const noexcept { return scanning_; }
     const std::string& ScanningLog() const noexcept { return scanningLog_; }
@@ -58,14 +58,14 @@ public:
     void ScanStarted() override;
     void LogOpened(const TFileStamp& stamp) override { groups_.LogOpened(stamp); }
     void RecordScanned(const TScannedRecord& record) override { groups_.RecordScanned(record); }
-    void ScanEnded(const TQslFilter& switches) override;
+    void ScanEnded(const TQslSwitches& switches) override;
 
 private:
     TIotaTally tally_;
     std::shared_ptr<const TIotaDirectory> directory_;  // before the groups, which point to it
     TGroupTally groups_;
     std::string log_;
-    TFixedQslFilter kinds_;
+    TFixedQslSwitches switches_;
     bool scanning_ = false;
     bool read_ = false;  // the scan under way has begun to read its log
     std::string scanningLog_;

@@ -108,7 +108,7 @@ void TDirectoryRow::Use(const std::string& file, std::shared_ptr<const TIotaDire
 void TDirectoryRow::CheckAgainstDirectory()
 {
     checkReader_.Read(
-        [this, log = results_.Log(), kinds = results_.Kinds(),
+        [this, log = results_.Log(), kinds = results_.Switches(),
          directory = results_.SharedDirectory()](std::stop_token stop) -> std::function<void()> {
             auto checks = ReadDirectoryChecks(log, kinds, *directory, TGroupTally::CheckListLimit, std::move(stop));
             return [this, directory, checks = std::move(checks)]() mutable {

@@ -343,7 +343,7 @@ void TGroupsForm::Fill()
                                  ? QStringLiteral("No log scanned yet: press Start in the main window.")
                                  : QStringLiteral("IOTA groups of ") + FromNative8Bit(results_.Log()) +
                                        QStringLiteral(", confirmed by ") +
-                                       LogText(KindsText(KindsOf(results_.Kinds()))));
+                                       LogText(KindsText(KindsOf(results_.Switches()))));
         QsoPane->Say(QStringLiteral("Select a group to see its QSOs."));
     }
     ExportButton->setEnabled(!scanning && !results_.Log().empty());

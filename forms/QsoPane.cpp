@@ -47,7 +47,7 @@ void TQsoPane::Show(const TGroup& group, TBands bands)
     Say(QsosOf(reference) + QStringLiteral(": reading the log..."));
     reader_.Read(
         [this, log = results_.Log(), reference,
-         kinds = results_.Kinds()](std::stop_token stop) -> std::function<void()> {
+         kinds = results_.Switches()](std::stop_token stop) -> std::function<void()> {
             auto qsos = ReadGroupQsos(log, reference, kinds, std::move(stop));
             return [this, reference, qsos = std::move(qsos)]() mutable {
                 application_.Guard([&] { QsosRead(reference, std::move(qsos)); });

@@ -54,8 +54,8 @@ TForm1::TForm1(TApplication& application, TScanResults& results)
 {
     CreateControls();
     scanHost_ = std::make_unique<TQtScanHost>(application, *ProgressBar1, *Button5);
-    scan = [](const std::string& path, const TQslFilter& filter, TIotaTally& tally, TQtScanHost& host,
-              TRecordSink& sink) { ScanAdifFile(path, filter, tally, host, &host, &sink); };
+    scan = [](const std::string& path, const TQslSwitches& switches, TIotaTally& tally, TQtScanHost& host,
+              TRecordSink& sink) { ScanAdifFile(path, switches, tally, host, &host, &sink); };
     for (const TContinent c : AllContinents)
         countLabels_[ContinentIndex(c)] = &FindControl<QLabel>(CountLabelName(c));
     tally_.AddObserver(*this);

@@ -5,7 +5,7 @@
 #include "platform/qt/Edit.h"
 #include "platform/qt/Form.h"
 #include "statistic/IotaTally.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -56,7 +56,7 @@ public:
     std::string SourcePath() const { return Edit1->Text(); }
     // What Start runs, with the results as its record sink; the tests put a failing
     // source behind it.
-    std::function<void(const std::string&, const TQslFilter&, TIotaTally&, TQtScanHost&, TRecordSink&)> scan;
+    std::function<void(const std::string&, const TQslSwitches&, TIotaTally&, TQtScanHost&, TRecordSink&)> scan;
     // What this window asks of the listing window; both are set where the windows are made.
     std::function<void()> showListing;      // Details
     std::function<void(bool)> scanRunning;  // a scan starts (true) or has ended (false)
@@ -65,7 +65,7 @@ public:
 
 private:
     // The check boxes, read each time the scan asks.
-    class TSwitches final : public TQslFilter {
+    class TSwitches final : public TQslSwitches {
     public:
         explicit TSwitches(const TForm1& form) : form_(form) {}
         bool Paper() const override { return form_.CheckBox1->isChecked(); }

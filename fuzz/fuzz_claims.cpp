@@ -28,8 +28,8 @@ void Scan(std::string_view bytes, TGroupTally& groups)
     TTextReader reader(std::make_unique<TMemoryByteSource>(bytes));
     TIotaTally tally;
     test::TRecordingHost host;
-    ScanAdifText(reader, TFixedQslFilter(), tally, host, &groups);
-    groups.ScanEnded(TFixedQslFilter());
+    ScanAdifText(reader, TFixedQslSwitches(), tally, host, &groups);
+    groups.ScanEnded(TFixedQslSwitches());
 }
 
 // The records a reader that honours lengths finds after the header, read as

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TTextReader reader(std::make_unique<TMemoryByteSource>(log));
         TIotaTally tally;
         test::TRecordingHost host;
-        ScanAdifText(reader, TFixedQslFilter(), tally, host, &groups);
-        groups.ScanEnded(TFixedQslFilter());
+        ScanAdifText(reader, TFixedQslSwitches(), tally, host, &groups);
+        groups.ScanEnded(TFixedQslSwitches());
         if (groups.Size() < 2)
             std::abort();  // the log's own groups are always there
     } catch (const Exception&) {

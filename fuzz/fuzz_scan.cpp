@@ -39,10 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     counter.Feed(bytes);
     Check(counter.Lines() == static_cast<std::int64_t>(test::NaiveLineCount(bytes)));
 
-    TFixedQslFilter filter;
-    filter.paper = control & 1;
-    filter.lotw = control & 2;
-    filter.eqsl = control & 4;
+    const TFixedQslSwitches switches((control & 1) != 0, (control & 2) != 0, (control & 4) != 0);
     TTextReader reader(std::make_unique<TMemoryByteSource>(bytes), 1 + (control >> 3), 64 + (control >> 3) * 3);
     TIotaTally tally;
     TGroupTally groups;
@@ -57,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         groups.UseDirectory(&directory);
     test::TRecordingHost host;
     host.position = 0;
-    const TScanOutcome outcome = ScanAdifText(reader, filter, tally, host, &groups);
+    const TScanOutcome outcome = ScanAdifText(reader, switches, tally, host, &groups);
 
-    const auto expected = test::NaiveScan(bytes, {filter.paper, filter.lotw, filter.eqsl});
+    const auto expected = test::NaiveScan(bytes, {switches.paper, switches.lotw, switches.eqsl});
     Check((outcome == TScanOutcome::Completed) == expected.headerFound);
     Check(host.position == static_cast<std::int64_t>(expected.recordLines));
     for (const TContinent c : AllContinents) {
@@ -67,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(quorel::test::Items(tally, c) == std::vector<std::string>(want.begin(), want.end()));
         Check(groups.Counts(c).confirmed == tally.Count(c));
     }
-    groups.ScanEnded(filter);
+    groups.ScanEnded(switches);
     const test::TNaiveFigures figures = test::FiguresOf(groups);
     const test::TNaiveFigures model =
-        test::NaiveFigures(bytes, {filter.paper, filter.lotw, filter.eqsl}, listed ? &naiveDirectory : nullptr);
+        test::NaiveFigures(bytes, {switches.paper, switches.lotw, switches.eqsl}, listed ? &naiveDirectory : nullptr);
     Check(figures.groups == model.groups);
     Check(figures.checks == model.checks);
     return 0;

@@ -59,7 +59,7 @@ bool NamesLotwAsProgram(std::string_view header) noexcept
 // of lines, cost less when the compiler knows its class. Without a tally the records are
 // only handed to the sink.
 template <class Progress>
-TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTally* tally, Progress& progress,
+TScanOutcome ScanRecords(TTextReader& reader, const TQslSwitches& switches, TIotaTally* tally, Progress& progress,
                          TRecordSink* sink)
 {
     // The rest of the line that holds "<EOH>" is still skipped.
@@ -82,7 +82,7 @@ TScanOutcome ScanRecords(TTextReader& reader, const TQslFilter& filter, TIotaTal
 
     progress.SetProgressPosition(0);
     progress.ShowProgress(true);
-    TRecordScanner records(filter, tally, lotwReport);
+    TRecordScanner records(switches, tally, lotwReport);
     bool atEnd = reader.Eof();
     if (sink)
         records.Follow(reader, *sink, headerLines + 1);
@@ -170,10 +170,10 @@ struct TStopOnRequest : TNoProgress {
 
 }  // namespace
 
-TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanProgress& progress,
+TScanOutcome ScanAdifText(TTextReader& reader, const TQslSwitches& switches, TIotaTally& tally, TScanProgress& progress,
                           TRecordSink* sink)
 {
-    return ScanRecords(reader, filter, &tally, progress, sink);
+    return ScanRecords(reader, switches, &tally, progress, sink);
 }
 
 std::string SourceChangedText(std::string_view sourcePath)
@@ -181,7 +181,7 @@ std::string SourceChangedText(std::string_view sourcePath)
     return "Source file " + std::string(sourcePath) + " changed during the scan - the counts are incomplete!";
 }
 
-void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host,
+void ScanAdifFile(const std::string& sourcePath, const TQslSwitches& switches, TIotaTally& tally, TScanHost& host,
                   TScanProgress* progress, TRecordSink* sink)
 {
     if (sourcePath.empty()) {
@@ -220,12 +220,12 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
             sink->LogOpened(stamp);
         TTextReader reader(std::move(source));
         if (counting) {
-            outcome = ScanRecords(reader, filter, &tally, *counting, sink);
+            outcome = ScanRecords(reader, switches, &tally, *counting, sink);
             if (outcome == TScanOutcome::Completed)
                 counting->SetRangeNow();
         } else {
             TNoProgress none;
-            outcome = ScanRecords(reader, filter, &tally, none, sink);
+            outcome = ScanRecords(reader, switches, &tally, none, sink);
         }
     } catch (...) {
         // The scan is abandoned; an indicator left standing would suggest it goes on.
@@ -233,7 +233,7 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
         throw;
     }
     if (sink)
-        sink->ScanEnded(filter);
+        sink->ScanEnded(switches);
     // A logger may write to the file, or a copy replace it, while it is read: what was
     // read is then neither the old file nor the new one.
     if (changed || StampOf(path) != stamp) {
@@ -250,12 +250,12 @@ void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIota
     host.FocusDetails();
 }
 
-void ReadRecords(const std::string& sourcePath, const TQslFilter& filter, TRecordSink& sink, std::stop_token stop)
+void ReadRecords(const std::string& sourcePath, const TQslSwitches& switches, TRecordSink& sink, std::stop_token stop)
 {
     TTextReader reader(OpenSourceFile(PathFromNative(sourcePath)));
     TStopOnRequest stopping;
     stopping.stop = std::move(stop);
-    ScanRecords(reader, filter, nullptr, stopping, &sink);
+    ScanRecords(reader, switches, nullptr, stopping, &sink);
 }
 
 }  // namespace quorel

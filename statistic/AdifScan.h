@@ -3,7 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/TextReader.h"
 #include "statistic/IotaTally.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 #include "statistic/RecordSink.h"
 #include "statistic/ScanHost.h"
 
@@ -25,14 +25,14 @@ std::string SourceChangedText(std::string_view sourcePath);
 // each line; without one the file is read once. A `sink` is told that the scan starts
 // and of every record with an IOTA field on the way.
 // Failures of the file itself are thrown (EFOpenError, EInOutError).
-void ScanAdifFile(const std::string& sourcePath, const TQslFilter& filter, TIotaTally& tally, TScanHost& host,
+void ScanAdifFile(const std::string& sourcePath, const TQslSwitches& switches, TIotaTally& tally, TScanHost& host,
                   TScanProgress* progress = nullptr, TRecordSink* sink = nullptr);
 
 enum class TScanOutcome { Completed, NoEndOfHeader };
 
 // Skips the header and scans the records of an open text, advancing the progress once
 // per record line and offering to pump events after every line or part of one.
-TScanOutcome ScanAdifText(TTextReader& reader, const TQslFilter& filter, TIotaTally& tally, TScanProgress& progress,
+TScanOutcome ScanAdifText(TTextReader& reader, const TQslSwitches& switches, TIotaTally& tally, TScanProgress& progress,
                           TRecordSink* sink = nullptr);
 
 class EReadingStopped : public Exception {
@@ -43,6 +43,7 @@ public:
 // Reads the source file's records again for `sink` alone, with no tally and no window:
 // a file without a header has none. Failures of the file are thrown as the scan throws
 // them; once `stop` is requested the reading ends soon after, throwing EReadingStopped.
-void ReadRecords(const std::string& sourcePath, const TQslFilter& filter, TRecordSink& sink, std::stop_token stop = {});
+void ReadRecords(const std::string& sourcePath, const TQslSwitches& switches, TRecordSink& sink,
+                 std::stop_token stop = {});
 
 }  // namespace quorel

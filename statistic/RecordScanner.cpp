@@ -114,11 +114,11 @@ void TRecordScanner::ExamineRecord(const char* end)
     // Only a record with a reference needs the switches; reading them changes nothing.
     unsigned confirmedBy = 0;
     if (iotaFound_) {
-        if (paperFound_ && (lotwReport_ ? filter_.Lotw() : filter_.Paper()))
+        if (paperFound_ && (lotwReport_ ? switches_.Lotw() : switches_.Paper()))
             confirmedBy |= lotwReport_ ? kByLotw : kByCard;
-        if (lotwFound_ && filter_.Lotw())
+        if (lotwFound_ && switches_.Lotw())
             confirmedBy |= kByLotw;
-        if (eqslFound_ && filter_.Eqsl())
+        if (eqslFound_ && switches_.Eqsl())
             confirmedBy |= kByEqsl;
     }
     const std::string_view reference(reference_.data(), referenceSize_);

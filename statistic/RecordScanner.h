@@ -2,7 +2,7 @@
 
 #include "platform/TextReader.h"
 #include "statistic/IotaTally.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 #include "statistic/RecordSink.h"
 
 #include <array>
@@ -25,8 +25,8 @@ public:
     // In LoTW's own report (`lotwReport`), QSL_RCVD marks a LoTW match, not a card: it
     // counts under the LoTW switch.
     // Without a tally the records are only handed to a sink.
-    TRecordScanner(const TQslFilter& filter, TIotaTally* tally, bool lotwReport = false)
-        : filter_(filter), tally_(tally), lotwReport_(lotwReport)
+    TRecordScanner(const TQslSwitches& switches, TIotaTally* tally, bool lotwReport = false)
+        : switches_(switches), tally_(tally), lotwReport_(lotwReport)
     {
     }
 
@@ -47,7 +47,7 @@ private:
     // records are not followed.
     void ExamineRecord(const char* end);
 
-    const TQslFilter& filter_;
+    const TQslSwitches& switches_;
     TIotaTally* tally_;
     bool lotwReport_;
 

@@ -2,7 +2,7 @@
 
 #include "platform/RegularFile.h"
 #include "statistic/Continent.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +57,7 @@ public:
     virtual void RecordScanned(const TScannedRecord& record) = 0;
     // That scan has read its log, whatever it found, before it tells the user; `switches`
     // as they stand at its end.
-    virtual void ScanEnded(const TQslFilter&) {}
+    virtual void ScanEnded(const TQslSwitches&) {}
 
 protected:
     ~TRecordSink() = default;

@@ -57,32 +57,23 @@ struct TScanRun {
     TRecordingHost host;
 };
 
-TScanRun ScanBytes(std::string_view bytes, const TFixedQslFilter& filter = {})
+TScanRun ScanBytes(std::string_view bytes, const TFixedQslSwitches& switches = {})
 {
     TTempDir dir;
     const auto file = dir.Write("log.adi", bytes);
     TScanRun run;
     TIotaTally tally;
-    ScanAdifFile(file.string(), filter, tally, run.host, &run.host);
+    ScanAdifFile(file.string(), switches, tally, run.host, &run.host);
     run.references = AllReferences(tally);
     EXPECT_EQ(tally.Total(), run.references.size());
     return run;
-}
-
-TFixedQslFilter Switches(bool paper, bool lotw, bool eqsl)
-{
-    TFixedQslFilter f;
-    f.paper = paper;
-    f.lotw = lotw;
-    f.eqsl = eqsl;
-    return f;
 }
 
 struct TRecordCase {
     const char* what;
     std::string bytes;
     Strings expected;
-    TFixedQslFilter filter = {};
+    TFixedQslSwitches switches = {};
 };
 
 constexpr char kEightBitLiteral[] = "<QSL_RCVD:1>Y<IOTA:6>EU-\xe9\0z<EOR>\r\n";
@@ -142,31 +133,31 @@ TEST(AdifScan, FindsConfirmedReferencesInTheShapesLoggersWrite)
         {"eQSL only: a paper flag does not count",
          h + "<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-006<EOR>\r\n",
          {"EU-006"},
-         Switches(false, false, true)},
+         TFixedQslSwitches(false, false, true)},
         {"LoTW off",
          h + "<LOTW_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-006<EOR>\r\n",
          {"EU-006"},
-         Switches(true, false, false)},
+         TFixedQslSwitches(true, false, false)},
         {"eQSL off at start", h + "<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n", {}},
         // LoTW's own report marks its matches with QSL_RCVD: they are LoTW's, not cards.
-        {"a LoTW report, LoTW only", kLotwReport, {"EU-005"}, Switches(false, true, false)},
-        {"a LoTW report, paper only", kLotwReport, {}, Switches(true, false, false)},
+        {"a LoTW report, LoTW only", kLotwReport, {"EU-005"}, TFixedQslSwitches(false, true, false)},
+        {"a LoTW report, paper only", kLotwReport, {}, TFixedQslSwitches(true, false, false)},
         {"a LoTW report named in any case, typed",
          "<programid:0004:S>lotw <EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n",
          {"EU-005"},
-         Switches(false, true, false)},
+         TFixedQslSwitches(false, true, false)},
         {"another program's log",
          "<PROGRAMID:6>LoTWin<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n",
          {},
-         Switches(false, true, false)},
+         TFixedQslSwitches(false, true, false)},
         {"a program named after the header",
          "<EOH><PROGRAMID:4>LoTW\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n<PROGRAMID:4>LoTW<EOR>\r\n",
          {},
-         Switches(false, true, false)},
+         TFixedQslSwitches(false, true, false)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const TScanRun run = ScanBytes(c.bytes, c.filter);
+        const TScanRun run = ScanBytes(c.bytes, c.switches);
         EXPECT_EQ(run.references, c.expected);
         EXPECT_EQ(run.host.events.back(), "focus");
     }
@@ -200,7 +191,7 @@ TEST(AdifScan, MissingHeaderIsReportedAfterClearingTheTally)
         TRecordingHost host;
         TIotaTally tally;
         tally.AddReference(TContinent::EU, "EU-001");
-        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
+        ScanAdifFile(file.string(), TFixedQslSwitches{}, tally, host, &host);
         EXPECT_EQ(tally.Total(), 0u);
         EXPECT_EQ(host.events.back(), "error:<EOH> not found - no valid ADIF file!");
         EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "show"), 0);
@@ -213,7 +204,7 @@ TEST(AdifScan, NothingChangesWithoutAReadableSource)
     TIotaTally tally;
     tally.AddReference(TContinent::EU, "EU-001");
     TRecordingHost host;
-    ScanAdifFile("", TFixedQslFilter{}, tally, host, &host);
+    ScanAdifFile("", TFixedQslSwitches{}, tally, host, &host);
     EXPECT_EQ(host.events, Strings{"error:No source file set!"});
 
     std::vector<std::filesystem::path> unreadable = {dir.Path() / "missing.adi", dir.Path()};
@@ -226,7 +217,7 @@ TEST(AdifScan, NothingChangesWithoutAReadableSource)
     for (const auto& path : unreadable) {
         TRecordingHost failing;
         try {
-            ScanAdifFile(NativeFromPath(path), TFixedQslFilter{}, tally, failing, &failing);
+            ScanAdifFile(NativeFromPath(path), TFixedQslSwitches{}, tally, failing, &failing);
             ADD_FAILURE() << "no failure for " << path;
         } catch (const EFOpenError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot open file " + NativeFromPath(path));
@@ -245,7 +236,7 @@ TEST(AdifScan, OpensAFileByAnyName)
         << "<EOH>\r\n<QSL_RCVD:1>Y<IOTA:6>EU-005<EOR>\r\n";
     TIotaTally tally;
     TRecordingHost host;
-    ScanAdifFile(NativeFromPath(dir.Path()) + "/caf\xC3\xA9 \xF0\x9F\x93\xBB.adi", TFixedQslFilter{}, tally, host,
+    ScanAdifFile(NativeFromPath(dir.Path()) + "/caf\xC3\xA9 \xF0\x9F\x93\xBB.adi", TFixedQslSwitches{}, tally, host,
                  &host);
     EXPECT_EQ(AllReferences(tally), Strings{"EU-005"});
 }
@@ -256,17 +247,17 @@ TEST(AdifScan, SwitchesAreReadWhenEachRecordIsExamined)
     const auto file =
         dir.Write("log.adi", "<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y\n<IOTA:6>EU-002<EOR>\n"
                              "<EQSL_QSL_RCVD:1>Y<IOTA:6>EU-003<EOR>\n");
-    TFixedQslFilter filter;
+    TFixedQslSwitches switches;
     TRecordingHost host;
     // The pump before the second record's last line turns paper off and eQSL on.
     host.onPump = [&](std::int64_t) {
         if (host.position == 3) {
-            filter.paper = false;
-            filter.eqsl = true;
+            switches.paper = false;
+            switches.eqsl = true;
         }
     };
     TIotaTally tally;
-    ScanAdifFile(file.string(), filter, tally, host, &host);
+    ScanAdifFile(file.string(), switches, tally, host, &host);
     EXPECT_EQ(AllReferences(tally), (Strings{"EU-001", "EU-003"}));
 }
 
@@ -279,7 +270,7 @@ TEST(AdifScan, StartingAgainGivesTheSameCountsFromZero)
     for (int run = 0; run < 2; ++run) {
         TRecordingHost host;
         host.position = 99;
-        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
+        ScanAdifFile(file.string(), TFixedQslSwitches{}, tally, host, &host);
         EXPECT_EQ(AllReferences(tally), (Strings{"EU-001", "OC-002"}));
         EXPECT_EQ(host.position, 2);
     }
@@ -326,7 +317,7 @@ TEST(AdifScan, ASourceThatChangesWhileReadIsReportedNotReady)
             if (host.position == 1)
                 change(file);
         };
-        ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
+        ScanAdifFile(file.string(), TFixedQslSwitches{}, tally, host, &host);
         EXPECT_EQ(host.events.back(), "error:" + SourceChangedText(file.string()));
         EXPECT_FALSE(host.visible);
         EXPECT_EQ(AllReferences(tally).front(), "EU-001");
@@ -355,7 +346,7 @@ TEST(AdifScan, TheProgressOfAFileThatGrowsStopsAtTheRangesEnd)
             std::ofstream(file, std::ios::binary | std::ios::app) << std::string(1000, '\n');
         }
     };
-    ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
+    ScanAdifFile(file.string(), TFixedQslSwitches{}, tally, host, &host);
     ASSERT_TRUE(grown);
     EXPECT_EQ(host.max, 8001);
     EXPECT_EQ(host.highest, host.max);
@@ -384,7 +375,7 @@ TEST(AdifScan, ASourceSwappedBeforeTheScanOpensItIsRefusedByName)
         });
         TRecordingHost host;
         try {
-            ScanAdifFile(file.string(), TFixedQslFilter{}, tally, host, &host);
+            ScanAdifFile(file.string(), TFixedQslSwitches{}, tally, host, &host);
             ADD_FAILURE() << "the swapped source was read";
         } catch (const EFOpenError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot open file " + file.string());
@@ -400,7 +391,7 @@ TEST(AdifScan, AReadFailureKeepsWhatWasAdded)
         std::make_unique<test::TBreakingSource>("<EOH>\n<QSL_RCVD:1>Y<IOTA:6>EU-001<EOR>\n<QSL_RCVD:1>Y"), 16);
     TIotaTally tally;
     TRecordingHost host;
-    EXPECT_THROW(ScanAdifText(reader, TFixedQslFilter{}, tally, host), EInOutError);
+    EXPECT_THROW(ScanAdifText(reader, TFixedQslSwitches{}, tally, host), EInOutError);
     EXPECT_EQ(AllReferences(tally), Strings{"EU-001"});
 }
 
@@ -450,7 +441,7 @@ TEST(AdifScan, AgreesWithThePlainModelOnRandomLogs)
         TIotaTally tally;
         TRecordingHost host;
         host.position = 0;
-        const TScanOutcome outcome = ScanAdifText(reader, Switches(paper, lotw, eqsl), tally, host);
+        const TScanOutcome outcome = ScanAdifText(reader, TFixedQslSwitches(paper, lotw, eqsl), tally, host);
 
         SCOPED_TRACE(::testing::PrintToString(text));
         ASSERT_EQ(outcome == TScanOutcome::Completed, expected.headerFound);

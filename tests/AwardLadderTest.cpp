@@ -31,7 +31,7 @@ std::unique_ptr<TGroupTally> Scanned(const std::string& log)
 {
     auto groups = std::make_unique<TGroupTally>();
     TTextReader reader(std::make_unique<TMemoryByteSource>(log));
-    TFixedQslFilter all;
+    TFixedQslSwitches all;
     all.paper = all.lotw = all.eqsl = true;
     TIotaTally tally;
     TScanProgress none;

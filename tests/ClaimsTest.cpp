@@ -135,7 +135,7 @@ TEST(Claims, RefuseALogChangedSinceItsScan)
         TIotaTally tally;
         TGroupTally groups;
         test::TRecordingHost host;
-        ScanAdifFile(log.string(), TFixedQslFilter(), tally, host, nullptr, &groups);
+        ScanAdifFile(log.string(), TFixedQslSwitches(), tally, host, nullptr, &groups);
         ASSERT_EQ(ClaimGroups(groups).size(), 1u);
         dir.Write("log.adi", changed);
         const auto target = dir.Path() / "claims.adi";
@@ -164,7 +164,7 @@ TEST(Claims, RefuseARecordChangedInPlace)
     TIotaTally tally;
     TGroupTally groups;
     test::TRecordingHost host;
-    ScanAdifFile(log.string(), TFixedQslFilter(), tally, host, nullptr, &groups);
+    ScanAdifFile(log.string(), TFixedQslSwitches(), tally, host, nullptr, &groups);
     ASSERT_EQ(ClaimGroups(groups).size(), 1u);
     std::string changed = bytes;
     changed.replace(changed.find("<CALL"), 1, "X");

@@ -46,10 +46,10 @@ TEST(Columns, SortKeysOrderRowsAsTheColumnsCompareThem)
     TTextReader reader(std::make_unique<TMemoryByteSource>(log));
     TIotaTally tally;
     TGroupTally groups;
-    TFixedQslFilter kinds;
-    kinds.eqsl = true;
+    TFixedQslSwitches switches;
+    switches.eqsl = true;
     TScanProgress none;
-    ScanAdifText(reader, kinds, tally, none, &groups);
+    ScanAdifText(reader, switches, tally, none, &groups);
     const std::vector<const TGroup*> rows = groups.Sorted();
     ASSERT_EQ(rows.size(), 300u);
     for (const TColumn<TGroupRow>& column : GroupColumns()) {

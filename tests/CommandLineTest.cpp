@@ -137,9 +137,9 @@ TEST(CommandLine, AsksForAReportWithItsKindsAndForm)
             if (c.action != TAction::Report)
                 continue;
             EXPECT_EQ(line.report.log, c.log);
-            EXPECT_EQ(line.report.kinds.paper, c.paper);
-            EXPECT_EQ(line.report.kinds.lotw, c.lotw);
-            EXPECT_EQ(line.report.kinds.eqsl, c.eqsl);
+            EXPECT_EQ(line.report.switches.paper, c.paper);
+            EXPECT_EQ(line.report.switches.lotw, c.lotw);
+            EXPECT_EQ(line.report.switches.eqsl, c.eqsl);
             EXPECT_EQ(line.report.csv, c.csv);
             EXPECT_EQ(line.report.checkList, c.checkList);
             EXPECT_EQ(line.report.claims, c.claims);

@@ -67,7 +67,7 @@ TEST_F(Corpus, EveryLogGivesItsKnownCounts)
         SCOPED_TRACE(name);
         TIotaTally tally;
         test::TRecordingHost host;
-        ScanAdifFile(entry.path().string(), TFixedQslFilter{}, tally, host, &host);
+        ScanAdifFile(entry.path().string(), TFixedQslSwitches{}, tally, host, &host);
         if (name == kHeaderless) {
             EXPECT_EQ(host.events.back(), "error:<EOH> not found - no valid ADIF file!");
             continue;
@@ -93,13 +93,10 @@ TEST_F(Corpus, EveryLogAgreesWithThePlainModelForAnySwitches)
             const bool paper = mask & 1, lotw = mask & 2, eqsl = mask & 4;
             SCOPED_TRACE(entry.path().filename().string() + " switches " + std::to_string(mask));
             const auto expected = test::NaiveScan(bytes, {paper, lotw, eqsl});
-            TFixedQslFilter filter;
-            filter.paper = paper;
-            filter.lotw = lotw;
-            filter.eqsl = eqsl;
+            const TFixedQslSwitches switches(paper, lotw, eqsl);
             TIotaTally tally;
             test::TRecordingHost host;
-            ScanAdifFile(entry.path().string(), filter, tally, host, &host);
+            ScanAdifFile(entry.path().string(), switches, tally, host, &host);
             for (const TContinent c : AllContinents) {
                 const auto& want = expected.references[ContinentIndex(c)];
                 EXPECT_EQ(test::Items(tally, c), std::vector<std::string>(want.begin(), want.end()));
@@ -126,14 +123,11 @@ TEST_F(Corpus, EveryReportAgreesWithTheModelForAnySwitches)
             EXPECT_EQ(figures.groups, expected.groups);
             EXPECT_EQ(figures.checks, expected.checks);
 
-            TFixedQslFilter filter;
-            filter.paper = switches.paper;
-            filter.lotw = switches.lotw;
-            filter.eqsl = switches.eqsl;
             TIotaTally tally;
             TGroupTally groups;
             test::TRecordingHost host;
-            ScanAdifFile(entry.path().string(), filter, tally, host, &host, &groups);
+            ScanAdifFile(entry.path().string(), TFixedQslSwitches(switches.paper, switches.lotw, switches.eqsl), tally,
+                         host, &host, &groups);
             for (const TContinent c : AllContinents)
                 EXPECT_EQ(groups.Counts(c).confirmed, tally.Count(c)) << ContinentName(c);
             EXPECT_EQ(test::FiguresOf(groups).progress, expected.progress);

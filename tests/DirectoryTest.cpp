@@ -268,9 +268,9 @@ TEST(Directory, TheTallyAddsGroupsNotWorkedAndChecksReferencesAgainstIt)
     // the log read again for its checks gives the check list a scan with it gives, once.
     // Dropping it leaves the log's groups as the scan left them.
     TGroupTally groups;
-    TFixedQslFilter kinds;
-    ReadRecords(logFile.string(), kinds, groups);
-    groups.ScanEnded(kinds);
+    TFixedQslSwitches switches;
+    ReadRecords(logFile.string(), switches, groups);
+    groups.ScanEnded(switches);
     const TIotaDirectory directory = ReadDirectory(listFile.string());
     groups.UseDirectory(&directory);
     EXPECT_EQ(test::FiguresOf(groups).groups, expected.groups);
@@ -278,13 +278,13 @@ TEST(Directory, TheTallyAddsGroupsNotWorkedAndChecksReferencesAgainstIt)
     EXPECT_EQ(groups.Total().worked, 6u);
     ASSERT_TRUE(groups.DirectoryChecksPending());
     EXPECT_FALSE(groups.AddDirectoryChecks(nullptr, {})) << "checks of another directory";
-    EXPECT_TRUE(groups.AddDirectoryChecks(&directory, ReadDirectoryChecks(logFile.string(), kinds, directory, 10)));
+    EXPECT_TRUE(groups.AddDirectoryChecks(&directory, ReadDirectoryChecks(logFile.string(), switches, directory, 10)));
     EXPECT_EQ(test::FiguresOf(groups).checks, expected.checks);
     EXPECT_FALSE(groups.DirectoryChecksPending());
-    EXPECT_FALSE(groups.AddDirectoryChecks(&directory, ReadDirectoryChecks(logFile.string(), kinds, directory, 10)));
+    EXPECT_FALSE(groups.AddDirectoryChecks(&directory, ReadDirectoryChecks(logFile.string(), switches, directory, 10)));
     EXPECT_EQ(test::FiguresOf(groups).checks, expected.checks) << "added once";
     // Past the limit the reading counts what it does not keep.
-    const TDirectoryChecks firstOnly = ReadDirectoryChecks(logFile.string(), kinds, directory, 1);
+    const TDirectoryChecks firstOnly = ReadDirectoryChecks(logFile.string(), switches, directory, 1);
     ASSERT_EQ(firstOnly.entries.size(), 1u);
     EXPECT_EQ(firstOnly.entries[0].line, 3);
     EXPECT_EQ(firstOnly.leftOut, 2u);

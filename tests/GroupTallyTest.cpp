@@ -180,13 +180,9 @@ TEST(GroupTally, HandMadeLogsGiveTheirFigures)
     }
 }
 
-TFixedQslFilter Filter(TNaiveSwitches switches)
+TFixedQslSwitches Switches(TNaiveSwitches switches)
 {
-    TFixedQslFilter filter;
-    filter.paper = switches.paper;
-    filter.lotw = switches.lotw;
-    filter.eqsl = switches.eqsl;
-    return filter;
+    return {switches.paper, switches.lotw, switches.eqsl};
 }
 
 // The claim on a category's bands is the best QSO there, whichever category the group's
@@ -215,7 +211,7 @@ TEST(GroupTally, EachCategoryOfBandsHasItsOwnClaim)
         TIotaTally tally;
         TGroupTally groups;
         TScanProgress none;
-        ScanAdifText(reader, Filter(kAll), tally, none, &groups);
+        ScanAdifText(reader, Switches(kAll), tally, none, &groups);
         ASSERT_NE(groups.Find("EU-005"), nullptr);
         const TGroup& group = *groups.Find("EU-005");
         const auto callOn = [&](TBands bands) {
@@ -327,8 +323,8 @@ TEST(GroupTally, AgreesWithTheModelOnRandomLogs)
         if (listed)
             groups.UseDirectory(&directory);
         TScanProgress none;
-        ScanAdifText(reader, Filter(switches), tally, none, &groups);
-        groups.ScanEnded(Filter(switches));
+        ScanAdifText(reader, Switches(switches), tally, none, &groups);
+        groups.ScanEnded(Switches(switches));
         const TNaiveFigures expected = test::NaiveFigures(text, switches, listed ? &naiveDirectory : nullptr);
         const TNaiveFigures figures = test::FiguresOf(groups);
         ASSERT_EQ(figures.groups, expected.groups);

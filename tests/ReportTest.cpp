@@ -103,7 +103,7 @@ TEST(Report, CsvQuotesWhatItMustAndShowsNoControlCharacters)
                          "AF-004,AF,confirmed,1,EA8XX,20190304,1234,20m,CW,card+lotw\r\n"
                          "NA-001,NA,credited,1,,,,,,\r\n");
     // With the card switched off a QSO confirms by LoTW alone.
-    request.kinds.paper = false;
+    request.switches.paper = false;
     request.checkList = true;
     std::ostringstream checks;
     ASSERT_EQ(RunReport(request, checks, err), 0);
@@ -159,7 +159,7 @@ TEST(Report, FiguresStayBoundedOnHostileLogs)
     TIotaTally tally;
     TGroupTally groups;
     TScanProgress none;
-    ScanAdifText(reader, TFixedQslFilter{}, tally, none, &groups);
+    ScanAdifText(reader, TFixedQslSwitches{}, tally, none, &groups);
     EXPECT_EQ(groups.CheckList().size(), TGroupTally::CheckListLimit);
     EXPECT_EQ(groups.CheckListLeftOut(), 6u);  // the long record's entry too
     std::string text;
@@ -220,9 +220,9 @@ TEST(Report, AGroupsQsosAreReadOnDemandInTheFilesOrder)
                                           "<CALL:2>K3<IOTA:6>OC-001<QSL_RCVD:1>Y<EOR>\r\n"
                                           "<CALL:2>K4\r\n<IOTA:6>eu-005<EQSL_QSL_RCVD:1>Y<LOTW_QSL_RCVD:1>Y"
                                           "<QSO_DATE:8>20200101<EOR>\r\n");
-    TFixedQslFilter filter;
-    filter.eqsl = true;
-    const std::vector<TQso> qsos = ReadGroupQsos(log.string(), "EU-005", filter);
+    TFixedQslSwitches switches;
+    switches.eqsl = true;
+    const std::vector<TQso> qsos = ReadGroupQsos(log.string(), "EU-005", switches);
     ASSERT_EQ(qsos.size(), 3u);
     EXPECT_EQ(qsos[0].call.View(), "K1");
     EXPECT_EQ(qsos[0].line, 2);
@@ -237,16 +237,16 @@ TEST(Report, AGroupsQsosAreReadOnDemandInTheFilesOrder)
     TIotaTally tally;
     TGroupTally groups;
     TConsoleScanHost host;
-    ScanAdifFile(log.string(), filter, tally, host, nullptr, &groups);
+    ScanAdifFile(log.string(), switches, tally, host, nullptr, &groups);
     ASSERT_NE(groups.Find("EU-005"), nullptr);
     EXPECT_EQ(groups.Claim(*groups.Find("EU-005")).line, 2);
-    EXPECT_TRUE(ReadGroupQsos(log.string(), "AF-001", filter).empty());
-    EXPECT_THROW(ReadGroupQsos((dir.Path() / "gone.adi").string(), "EU-005", filter), EFOpenError);
+    EXPECT_TRUE(ReadGroupQsos(log.string(), "AF-001", switches).empty());
+    EXPECT_THROW(ReadGroupQsos((dir.Path() / "gone.adi").string(), "EU-005", switches), EFOpenError);
 
     // A reading the window no longer needs ends at the next line.
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_THROW(ReadGroupQsos(log.string(), "EU-005", filter, stop.get_token()), EReadingStopped);
+    EXPECT_THROW(ReadGroupQsos(log.string(), "EU-005", switches, stop.get_token()), EReadingStopped);
 }
 
 }  // namespace

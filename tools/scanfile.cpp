@@ -22,15 +22,15 @@
 
 int main(int argc, char** argv)
 {
-    quorel::TFixedQslFilter filter;
+    quorel::TFixedQslSwitches switches;
     const char* file = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-paper") == 0)
-            filter.paper = false;
+            switches.paper = false;
         else if (std::strcmp(argv[i], "--no-lotw") == 0)
-            filter.lotw = false;
+            switches.lotw = false;
         else if (std::strcmp(argv[i], "--eqsl") == 0)
-            filter.eqsl = true;
+            switches.eqsl = true;
         else if (!file && argv[i][0] != '-')
             file = argv[i];
         else {
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     quorel::TConsoleScanHost host(true);
     const auto start = std::chrono::steady_clock::now();
     try {
-        quorel::ScanAdifFile(file, filter, tally, host);
+        quorel::ScanAdifFile(file, switches, tally, host);
     } catch (const quorel::Exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

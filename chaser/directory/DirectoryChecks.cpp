@@ -32,11 +32,11 @@ private:
 
 }  // namespace
 
-TDirectoryChecks ReadDirectoryChecks(const std::string& sourcePath, const TQslFilter& filter,
+TDirectoryChecks ReadDirectoryChecks(const std::string& sourcePath, const TQslSwitches& switches,
                                      const TIotaDirectory& directory, std::size_t limit, std::stop_token stop)
 {
     TDirectoryCheckSink sink(directory, limit);
-    ReadRecords(sourcePath, filter, sink, std::move(stop));
+    ReadRecords(sourcePath, switches, sink, std::move(stop));
     return std::move(sink.checks);
 }
 

@@ -2,7 +2,7 @@
 
 #include "chaser/CheckList.h"
 #include "chaser/directory/Directory.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 
 #include <cstddef>
 #include <stop_token>
@@ -20,10 +20,10 @@ struct TDirectoryChecks {
 
 // Reads the log again for what `directory` finds wrong with its records (ListedProblem),
 // for a directory chosen after the log was scanned. The records are those the scan with
-// `filter` reads, so the entries are those a scan with the directory would have listed.
+// `switches` reads, so the entries are those a scan with the directory would have listed.
 // Failures of the file are thrown as the scan throws them; once `stop` is requested the
 // reading ends soon after, throwing EReadingStopped.
-TDirectoryChecks ReadDirectoryChecks(const std::string& sourcePath, const TQslFilter& filter,
+TDirectoryChecks ReadDirectoryChecks(const std::string& sourcePath, const TQslSwitches& switches,
                                      const TIotaDirectory& directory, std::size_t limit, std::stop_token stop = {});
 
 }  // namespace quorel

@@ -318,11 +318,12 @@ void WriteCheckListCsv(TTextSink& out, const TGroupTally& groups)
         WriteCsvRow(out, Cells(CheckColumns(), entry, TCellForm::Csv));
 }
 
-void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslFilter& kinds, const TIotaDirectory* directory)
+void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslSwitches& switches,
+                       const TIotaDirectory* directory)
 {
     WriteCsvRow(out, Headers(CheckColumns(), TCellForm::Csv));
     TCheckCsvWriter writer(out, directory);
-    ReadRecords(log, kinds, writer);
+    ReadRecords(log, switches, writer);
 }
 
 }  // namespace quorel

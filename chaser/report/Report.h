@@ -4,7 +4,7 @@
 #include "chaser/report/AwardLadder.h"
 #include "chaser/report/YearFigures.h"
 #include "platform/TextSink.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 
 #include <string>
 #include <string_view>
@@ -43,7 +43,7 @@ void WriteGroupsCsv(TTextSink& out, const TGroupTally& groups, const std::vector
 void WriteCheckListCsv(TTextSink& out, const TGroupTally& groups);
 // Every IOTA field to check of a log, past the tally's CheckListLimit too: the log is read
 // again and each row written as it is found, so memory stays bounded.
-void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslFilter& kinds,
+void WriteCheckListCsv(TTextSink& out, const std::string& log, const TQslSwitches& switches,
                        const TIotaDirectory* directory);
 
 }  // namespace quorel

@@ -56,9 +56,9 @@ std::string_view KindName(TConfirmation kind, TCellForm form)
     return {};
 }
 
-unsigned KindsOf(const TQslFilter& filter) noexcept
+unsigned KindsOf(const TQslSwitches& switches) noexcept
 {
-    return (filter.Paper() ? kByCard : 0u) | (filter.Lotw() ? kByLotw : 0u) | (filter.Eqsl() ? kByEqsl : 0u);
+    return (switches.Paper() ? kByCard : 0u) | (switches.Lotw() ? kByLotw : 0u) | (switches.Eqsl() ? kByEqsl : 0u);
 }
 
 std::string KindsText(unsigned kinds)

@@ -2,7 +2,7 @@
 
 #include "chaser/GroupTally.h"
 #include "chaser/record/LogValue.h"
-#include "statistic/QslFilter.h"
+#include "statistic/QslSwitches.h"
 
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
 
 std::string_view KindName(TConfirmation kind, TCellForm form);
 // The switched-on kinds as TConfirmation bits, and as "card, LoTW" ("nothing" for none).
-unsigned KindsOf(const TQslFilter& filter) noexcept;
+unsigned KindsOf(const TQslSwitches& switches) noexcept;
 std::string KindsText(unsigned kinds);
 std::string StatusText(TGroupStatus status, TCellForm form);
 // "card 2019-06-01, LoTW 2019-05-05" for reading; "card+lotw" for CSV.

@@ -29,7 +29,7 @@ TEST_F(CorpusWindow, EverySampleLogShowsTheEnginesCounts)
         ++logs;
         TIotaTally expected;
         TRecordingHost host;
-        ScanAdifFile(entry.path().string(), TFixedQslFilter{}, expected, host, &host);
+        ScanAdifFile(entry.path().string(), TFixedQslSwitches{}, expected, host, &host);
 
         SetSource(entry.path());
         form1->Button4->click();
@@ -70,17 +70,15 @@ TEST_F(CorpusWindow, EverySampleLogsGroupsExportAsTheReport)
         for (const unsigned kinds : {kByCard | kByLotw, kByCard | kByLotw | kByEqsl, unsigned(kByEqsl)}) {
             const std::string name = entry.path().filename().string() + " kinds " + std::to_string(kinds);
             TReportRequest request{entry.path().string(), {}, true, false, {}};
-            request.kinds.paper = (kinds & kByCard) != 0;
-            request.kinds.lotw = (kinds & kByLotw) != 0;
-            request.kinds.eqsl = (kinds & kByEqsl) != 0;
+            request.switches = {(kinds & kByCard) != 0, (kinds & kByLotw) != 0, (kinds & kByEqsl) != 0};
             std::ostringstream report, errors;
             // A log the report refuses (no header) leaves the window without groups.
             if (RunReport(request, report, errors) != 0)
                 report << "reference,continent,status,qsos,call,qso_date,time_on,band,mode,confirmed_by\r\n";
 
-            form1->CheckBox1->setChecked(request.kinds.paper);
-            form1->CheckBox2->setChecked(request.kinds.lotw);
-            form1->CheckBox3->setChecked(request.kinds.eqsl);
+            form1->CheckBox1->setChecked(request.switches.paper);
+            form1->CheckBox2->setChecked(request.switches.lotw);
+            form1->CheckBox3->setChecked(request.switches.eqsl);
             SetSource(entry.path());
             form1->Button4->click();
             std::filesystem::remove(exported);

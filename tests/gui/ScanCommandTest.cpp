@@ -206,10 +206,10 @@ TEST_F(ScanCommand, AReadFailureDuringAScanReachesTheErrorBoxAndKeepsWhatWasAdde
     StartProgram();
     SetSource(dir.Path() / "share.adi");
     // The file's bytes arrive, then the share goes away before the end is seen.
-    form1->scan = [](const std::string&, const TQslFilter& filter, TIotaTally& t, TQtScanHost& host, TRecordSink&) {
+    form1->scan = [](const std::string&, const TQslSwitches& switches, TIotaTally& t, TQtScanHost& host, TRecordSink&) {
         t.Clear();
         TTextReader reader(std::make_unique<TBreakingSource>(kLog));
-        ScanAdifText(reader, filter, t, host);
+        ScanAdifText(reader, switches, t, host);
     };
     form1->Button4->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -46,9 +46,7 @@ inline TReportRequest ReportRequest(const std::filesystem::path& log, TNaiveSwit
 {
     TReportRequest request;
     request.log = log.string();
-    request.kinds.paper = switches.paper;
-    request.kinds.lotw = switches.lotw;
-    request.kinds.eqsl = switches.eqsl;
+    request.switches = {switches.paper, switches.lotw, switches.eqsl};
     return request;
 }
 
