@@ -39,7 +39,7 @@ grep -qx '[0-9]*:application/x-adif:\*\.adif' /usr/share/mime/globs2
 user=()
 [ "$(id -u)" -ne 0 ] || user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 scripts=$(mktemp -d)
-cp tests/e2e/program_test.sh tests/e2e/x11.sh "$scripts/"
+cp tests/e2e/program_test.sh tests/e2e/common.sh tests/e2e/x11.sh "$scripts/"
 chmod -R a+rX "$scripts"
 (cd / && "${user[@]}" bash "$scripts/program_test.sh" --installed /usr/bin/quorel)
 rm -rf "$scripts"

@@ -172,8 +172,9 @@ TEST(GroupTally, HandMadeLogsGiveTheirFigures)
     test::TTempDir dir;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(test::ReportFigures(dir.Write("case.adi", c.log), c.switches).groups, c.expected.groups);
-        EXPECT_EQ(test::ReportFigures(dir.Write("case.adi", c.log), c.switches).checks, c.expected.checks);
+        const TNaiveFigures report = test::ReportFigures(dir.Write("case.adi", c.log), c.switches);
+        EXPECT_EQ(report.groups, c.expected.groups);
+        EXPECT_EQ(report.checks, c.expected.checks);
         const TNaiveFigures model = test::AsShown(test::NaiveFigures(c.log, c.switches));
         EXPECT_EQ(model.groups, c.expected.groups) << "the model";
         EXPECT_EQ(model.checks, c.expected.checks) << "the model";

@@ -6,6 +6,8 @@
 # is redirected to a file as from a command prompt: it arrives byte for byte.
 #
 #   claims_test.sh QUOREL_EXECUTABLE SAMPLES_FOLDER [EMULATOR...]
+#
+# A SAMPLES_FOLDER that is no folder ("none") leaves the sample logs out.
 set -euo pipefail
 quorel=$1 samples=$2
 shift 2
@@ -13,13 +15,8 @@ emulator=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ ${#emulator[@]} -gt 0 ]; then
-  native_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; } # wine's Z: is the root folder
-  run() { "${emulator[@]}" "$quorel" "$@"; }
-else
-  native_path() { printf '%s' "$1"; }
-  run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorel" "$@"; } # no display needed
-fi
+# shellcheck source=tests/e2e/common.sh
+source "$here/common.sh"
 pyqso=$(bash "$here/../../scripts/pyqso-reader.sh")
 
 check() { # log

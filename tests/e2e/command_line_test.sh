@@ -4,14 +4,15 @@
 # refused with status 2, and the windows load only when shown.
 set -euo pipefail
 quorel=$1 version=$2 samples=${3:-}
+emulator=()
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorel" "$@"; }
-status_of() { local status=0; headless "$@" >"$work/out" 2>"$work/err" || status=$?; echo "$status"; }
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/common.sh"
 
-[ "$(headless --version)" = "Quorel $version" ]
-headless --help | grep -q '^Usage: quorel \[LOG\]$'
-headless --help | grep -q '^       quorel --report \[--kinds KINDS\] \[--csv\] \[--check\] \[--directory FILE\] \[--claims\] \[--mark-submitted\] \[--progress\] LOG$'
+[ "$(run --version)" = "Quorel $version" ]
+run --help | grep -q '^Usage: quorel \[LOG\]$'
+run --help | grep -q '^       quorel --report \[--kinds KINDS\] \[--csv\] \[--check\] \[--directory FILE\] \[--claims\] \[--mark-submitted\] \[--progress\] LOG$'
 
 # Refused before Qt looks for a display, with Qt's own options passed over.
 [ "$(status_of --bogus)" = 2 ]

@@ -26,14 +26,12 @@ unset QT_QPA_PLATFORM
 for tool in Xvfb openbox xdotool xprop xwininfo "${emulator[@]:0:1}"; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
 done
-if [ ${#emulator[@]} -gt 0 ]; then
-  executable=quorel.exe
-  native_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; } # wine's Z: is the root folder
-else
-  executable=quorel
-  native_path() { printf '%s' "$1"; }
-fi
+executable=quorel
+[ ${#emulator[@]} -eq 0 ] || executable=quorel.exe
 here=$(cd "$(dirname "$0")" && pwd)
+quorel=$program
+# shellcheck source=tests/e2e/common.sh
+source "$here/common.sh"
 # shellcheck source=tests/e2e/x11.sh
 source "$here/x11.sh"
 
@@ -90,10 +88,6 @@ crlf "reference,name,status,credited_percent" "EU-005,$(printf '\xc3\x8ele Inven
 crlf "no header here" "<QSL_RCVD:1>Y<IOTA:6>SA-010<EOR>" >logs/broken.adi
 crlf "[Files]" "Source=$(native_path "$work/logs/first.adi")" >"$settings"
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
 expect_bytes() { # file, then the expected lines, each ending in CR LF
   local expected="$work/expected"
   printf '%s\r\n' "${@:2}" >"$expected"

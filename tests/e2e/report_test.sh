@@ -11,16 +11,10 @@ shift
 emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ ${#emulator[@]} -gt 0 ]; then
-  native_path() { local p=${1//\//\\}; printf 'Z:%s' "$p"; } # wine's Z: is the root folder
-  run() { "${emulator[@]}" "$quorel" "$@"; }
-  eol=$'\r'
-else
-  native_path() { printf '%s' "$1"; }
-  run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$quorel" "$@"; } # no display needed
-  eol=
-fi
-status_of() { local status=0; run "$@" >"$work/out" 2>"$work/err" || status=$?; echo "$status"; }
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/common.sh"
+eol=
+[ ${#emulator[@]} -eq 0 ] || eol=$'\r'
 
 printf '%s\r\n' 'made by hand <EOH>' \
   '<CALL:4>EA8X<QSO_DATE:8>20190304<TIME_ON:4>1234<BAND:3>20m<MODE:2>CW<IOTA:6>AF-004<QSL_RCVD:1>Y<EOR>' \
