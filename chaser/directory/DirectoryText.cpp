@@ -1,5 +1,6 @@
 #include "chaser/directory/DirectoryText.h"
 
+#include "chaser/Csv.h"
 #include "chaser/directory/DirectoryEntry.h"
 #include "chaser/record/RecordFields.h"
 
@@ -28,61 +29,6 @@ std::array<std::string_view, 2> ReferenceAndName(std::string_view line) noexcept
     const std::string_view rest = line.substr(bar + 1);
     return {line.substr(0, bar), rest.substr(0, rest.find('|'))};
 }
-
-// A quoted field that the text never closes, from the row at `at`: the rest of the file
-// would be read as one name.
-struct EBrokenCsv {
-    std::size_t at;
-};
-
-// Reads CSV rows one at a time.
-class TCsvReader {
-public:
-    TCsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
-
-    // The next row's fields; false at the end.
-    bool Next(std::vector<std::string>& row)
-    {
-        row.clear();
-        if (at_ >= text_.size())
-            return false;
-        std::string field;
-        bool quoted = false, fieldStart = true;
-        const std::size_t rowStart = at_;
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            const bool atStart = std::exchange(fieldStart, false);
-            if (quoted) {
-                if (c != '"')
-                    field += c;
-                else if (at_ < text_.size() && text_[at_] == '"')
-                    field += text_[at_++];
-                else
-                    quoted = false;
-            } else if (c == '"' && atStart) {
-                quoted = true;  // a quote within a field is one of its characters
-            } else if (c == separator_) {
-                row.push_back(std::exchange(field, {}));
-                fieldStart = true;
-            } else if (c == '\n' || c == '\r') {
-                if (c == '\r' && at_ < text_.size() && text_[at_] == '\n')
-                    ++at_;
-                break;
-            } else {
-                field += c;
-            }
-        }
-        if (quoted)
-            throw EBrokenCsv{rowStart};
-        row.push_back(std::move(field));
-        return true;
-    }
-
-private:
-    std::string_view text_;
-    char separator_;
-    std::size_t at_ = 0;
-};
 
 char SeparatorOf(std::string_view header) noexcept
 {

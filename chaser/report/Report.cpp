@@ -1,5 +1,6 @@
 #include "chaser/report/Report.h"
 
+#include "chaser/Csv.h"
 #include "chaser/report/AwardLadder.h"
 #include "chaser/report/Columns.h"
 #include "chaser/report/YearFigures.h"
@@ -117,28 +118,14 @@ TRow CountsRow(std::string name, const TGroupCounts& counts, bool notWorked)
     return row;
 }
 
-// A CSV field: quoted when it holds a comma or a quote, its quotes doubled. Line ends
-// are control characters, shown as "?".
-std::string CsvField(std::string_view value)
-{
-    const std::string shown = Shown(value);
-    if (shown.find_first_of(",\"") == std::string::npos)
-        return shown;
-    std::string quoted = "\"";
-    for (const char c : shown) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
-}
-
+// Line ends and other control characters in a value are shown as "?".
 void WriteCsvRow(TTextSink& out, const TRow& row)
 {
-    std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c)
-        line += (c > 0 ? "," : "") + CsvField(row[c]);
-    out.Write(line += kCsvEnd);
+    TRow shown;
+    shown.reserve(row.size());
+    for (const std::string& value : row)
+        shown.push_back(Shown(value));
+    out.Write(CsvLine(shown) += kCsvEnd);
 }
 
 }  // namespace
