@@ -200,10 +200,13 @@ void TGroupTally::TakeClaim(TGroup& group, const TScannedRecord& record, TRecord
     TQso& claim = ClaimOf(group);
     const auto category = view.Category();
     const std::uint8_t categoryBit = category ? static_cast<std::uint8_t>(CategoryBit(*category)) : 0;
-    if (group.confirmed && group.claimCategory != 0 && group.claimCategory != categoryBit)
-        categoryClaims_[CategoryClaimKey(group, group.claimCategory)] = claim;
-    if (categoryBit != 0)
-        categoryClaims_.erase(CategoryClaimKey(group, categoryBit));
+    // A group's first claim has no other category's beside it yet.
+    if (group.confirmed) {
+        if (group.claimCategory != 0 && group.claimCategory != categoryBit)
+            categoryClaims_[CategoryClaimKey(group, group.claimCategory)] = claim;
+        if (categoryBit != 0)
+            categoryClaims_.erase(CategoryClaimKey(group, categoryBit));
+    }
     claim = QsoOf(record, view.Fields());
     claim.textHash = HeldTextHash(record.text);
     group.claimRank = static_cast<std::uint8_t>(ClaimRank(claim.confirmedBy));
