@@ -1,44 +1,59 @@
 #include "chaser/Csv.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorel {
 
+// Each field is made at its size at once: a field of megabytes is not grown to twice that.
 bool TCsvReader::Next(std::vector<std::string>& row)
 {
     row.clear();
     if (at_ >= text_.size())
         return false;
-    std::string field;
-    bool quoted = false, fieldStart = true;
     const std::size_t rowStart = at_;
-    while (at_ < text_.size()) {
-        const char c = text_[at_++];
-        const bool atStart = std::exchange(fieldStart, false);
-        if (quoted) {
-            if (c != '"')
-                field += c;
-            else if (at_ < text_.size() && text_[at_] == '"')
-                field += text_[at_++];
-            else
-                quoted = false;
-        } else if (c == '"' && atStart) {
-            quoted = true;
-        } else if (c == separator_) {
-            row.push_back(std::exchange(field, {}));
-            fieldStart = true;
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && at_ < text_.size() && text_[at_] == '\n')
-                ++at_;
-            break;
+    const auto restOfField = [&](std::size_t from) { return std::min(text_.find_first_of(ends_, from), text_.size()); };
+    for (;;) {
+        std::string field;
+        if (text_[at_] == '"') {
+            // Its closing quote: a doubled one is one quote of the field.
+            std::size_t close = at_ + 1;
+            for (;; close += 2) {
+                close = text_.find('"', close);
+                if (close == std::string_view::npos)
+                    throw EBrokenCsv{rowStart};
+                if (close + 1 >= text_.size() || text_[close + 1] != '"')
+                    break;
+            }
+            // What follows the closing quote up to the separator is the field's too.
+            const std::size_t end = restOfField(close + 1);
+            field.reserve(close - at_ - 1 + end - close - 1);
+            for (std::size_t from = at_ + 1; from < close;) {
+                const std::size_t quote = std::min(text_.find('"', from), close);
+                field.append(text_.substr(from, quote - from));
+                if (quote < close)
+                    field += '"';
+                from = quote + 2;
+            }
+            field.append(text_.substr(close + 1, end - close - 1));
+            at_ = end;
         } else {
-            field += c;
+            const std::size_t end = restOfField(at_);
+            field.assign(text_.substr(at_, end - at_));
+            at_ = end;
         }
+        row.push_back(std::move(field));
+        if (at_ < text_.size() && text_[at_] == separator_) {
+            ++at_;
+            if (at_ < text_.size())
+                continue;
+            row.emplace_back();  // a separator that ends the text: an empty last field
+            return true;
+        }
+        if (at_ < text_.size())
+            at_ += text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n' ? 2 : 1;
+        return true;
     }
-    if (quoted)
-        throw EBrokenCsv{rowStart};
-    row.push_back(std::move(field));
-    return true;
 }
 
 std::string CsvLine(const std::vector<std::string>& fields)

@@ -20,7 +20,7 @@ struct EBrokenCsv {
 // open a field is one of its characters.
 class TCsvReader {
 public:
-    TCsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+    TCsvReader(std::string_view text, char separator) : text_(text), separator_(separator) { ends_[0] = separator; }
 
     // The next row's fields; false at the end. Throws EBrokenCsv.
     bool Next(std::vector<std::string>& row);
@@ -28,6 +28,7 @@ public:
 private:
     std::string_view text_;
     char separator_;
+    char ends_[4] = {',', '\r', '\n', '\0'};  // what ends a field: the separator, a line end
     std::size_t at_ = 0;
 };
 

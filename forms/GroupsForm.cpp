@@ -54,7 +54,7 @@ void TGroupsForm::CreateControls()
     setObjectName(QStringLiteral("GroupsForm"));
     setWindowTitle(QStringLiteral("IOTA groups"));
     setWindowFlags(Qt::Window);
-    resize(960, 680);
+    resize(1280, 800);
 
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -90,14 +90,14 @@ void TGroupsForm::CreateControls()
     // Tab follows the order in which the controls join the window: the summary, the
     // filters, the tabs and their tables, the buttons.
     QWidget* filters = CreateFilters();
-    DirectoryRow = new TDirectoryRow(
+    DirectoryPanel = new TDirectoryPanel(
         Application(), results_, [this] { Fill(); },
         [this] {
             checkModel_->Reload();
             ShowCounts();
         },
         this);
-    DirectoryRow->setObjectName(QStringLiteral("DirectoryRow"));
+    DirectoryPanel->setObjectName(QStringLiteral("DirectoryPanel"));
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
     Tabs->setAccessibleName(QStringLiteral("Groups, fields to check and award progress"));
@@ -130,7 +130,8 @@ void TGroupsForm::CreateControls()
     auto* top = new QHBoxLayout;
     top->addWidget(Summary, 0, Qt::AlignTop);
     top->addWidget(filters, 0, Qt::AlignTop);
-    top->addStretch(1);
+    top->addSpacing(fontMetrics().averageCharWidth() * 2);
+    top->addWidget(DirectoryPanel, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ExportButton);
@@ -141,7 +142,6 @@ void TGroupsForm::CreateControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StatusLabel);
     layout->addLayout(top);
-    layout->addWidget(DirectoryRow);
     layout->addWidget(Tabs, 1);
     layout->addLayout(buttons);
 }
@@ -207,6 +207,7 @@ QWidget* TGroupsForm::CreateGroupsTab()
     GroupTable->setAccessibleName(QStringLiteral("IOTA groups"));
     GroupTable->setModel(groupModel_);
     SetUpReadOnlyTable(*GroupTable, groupModel_->Samples(), QAbstractItemView::SingleSelection);
+    WidenColumnsAsInserted(*GroupTable, [this](int column) { return groupModel_->Samples().value(column); });
     GroupTable->setSortingEnabled(true);
     GroupTable->sortByColumn(0, Qt::AscendingOrder);
     connect(GroupTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -269,7 +270,7 @@ void TGroupsForm::FillProgress()
 void TGroupsForm::ReadSettings()
 {
     const TGroupsWindowSettings settings = ReadGroupsWindowSettings(Application().ExeName());
-    DirectoryRow->UseRemembered(settings.directory);
+    DirectoryPanel->UseRemembered(settings.directory);
     if (settings.width > 0)
         resize(WithinScreen({settings.width, settings.height}));
     SetColumnWidths(*GroupTable, settings.groupColumns);
@@ -283,7 +284,7 @@ void TGroupsForm::WriteSettings()
         return;  // the settings file stays as it was for those who never open the window
     WriteGroupsWindowSettings(Application().ExeName(),
                               {width(), height(), ColumnWidths(*GroupTable), ColumnWidths(*QsoPane->QsoTable),
-                               ColumnWidths(*CheckTable), DirectoryRow->File()});
+                               ColumnWidths(*CheckTable), DirectoryPanel->File()});
 }
 
 // A size kept from a larger screen, or written by hand, would make a window that reaches
@@ -314,7 +315,7 @@ void TGroupsForm::showEvent(QShowEvent* event)
 
 void TGroupsForm::ScanBegun()
 {
-    DirectoryRow->ScanBegun();
+    DirectoryPanel->ScanBegun();
     Fill();
 }
 
@@ -354,7 +355,7 @@ void TGroupsForm::Fill()
     FillProgress();
     ShowCounts();
     ShowNotWorkedChoice();
-    DirectoryRow->Show(scanning);
+    DirectoryPanel->Show(scanning);
 }
 
 void TGroupsForm::FillSummary()

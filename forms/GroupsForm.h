@@ -2,7 +2,7 @@
 
 #include "chaser/ScanResults.h"
 #include "forms/CheckListModel.h"
-#include "forms/DirectoryRow.h"
+#include "forms/DirectoryPanel.h"
 #include "forms/GroupTableModel.h"
 #include "forms/ProgressPage.h"
 #include "forms/QsoPane.h"
@@ -38,7 +38,7 @@ public:
 
     QLabel* StatusLabel;
     QTableWidget* Summary;
-    TDirectoryRow* DirectoryRow;
+    TDirectoryPanel* DirectoryPanel;
     QComboBox* ContinentBox;
     QComboBox* FigureBox;
     QComboBox* BandsBox;

@@ -31,7 +31,10 @@ TProgressPage::TProgressPage(QWidget* parent)
     SetUpReadOnlyTable(*LadderTable, ladderModel_->Samples(), QAbstractItemView::ExtendedSelection);
     LadderTable->verticalHeader()->setDefaultSectionSize(LadderTable->verticalHeader()->defaultSectionSize() +
                                                          TShareBarDelegate::BarRoom());
-    LadderTable->horizontalHeader()->setStretchLastSection(false);  // the three bars alike
+    // The three bars alike, and as wide as the page lets them: no grey beside the ladder.
+    LadderTable->horizontalHeader()->setStretchLastSection(false);
+    for (int bar = 2; bar < ladderModel_->columnCount(); ++bar)
+        LadderTable->horizontalHeader()->setSectionResizeMode(bar, QHeaderView::Stretch);
 
     YearChart = new TYearChart;
     YearChart->setObjectName(QStringLiteral("YearChart"));
@@ -62,8 +65,8 @@ TProgressPage::TProgressPage(QWidget* parent)
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(LadderTable);
     splitter->addWidget(years);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     for (QTableView* table : {LadderTable, YearTable})
         table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                                 2 * table->verticalHeader()->defaultSectionSize());

@@ -67,6 +67,16 @@ void SetUpReadOnlyTable(QTableView& table, const QStringList& samples, QAbstract
     AddCopy(table);
 }
 
+void WidenColumnsAsInserted(QTableView& table, std::function<QString(int column)> sampleOf)
+{
+    QObject::connect(table.model(), &QAbstractItemModel::columnsInserted, &table,
+                     [&table, sampleOf = std::move(sampleOf)](const QModelIndex&, int first, int last) {
+                         for (int c = first; c <= last; ++c)
+                             table.setColumnWidth(c,
+                                                  table.fontMetrics().horizontalAdvance(sampleOf(c)) + kColumnPadding);
+                     });
+}
+
 std::vector<int> ColumnWidths(const QTableView& table)
 {
     std::vector<int> widths;

@@ -2,6 +2,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 namespace quorel {
@@ -10,6 +11,8 @@ namespace quorel {
 // to the next control, each column as wide as its sample text (with room for the sort
 // arrow), and Copy.
 void SetUpReadOnlyTable(QTableView& table, const QStringList& samples, QAbstractItemView::SelectionMode selection);
+// Columns that the model inserts later (a directory's) are as wide as their samples too.
+void WidenColumnsAsInserted(QTableView& table, std::function<QString(int column)> sampleOf);
 // Copy (Ctrl+C, or the right mouse button) puts the rows of the selected cells on the
 // clipboard, a tab between cells.
 void AddCopy(QTableView& table);

@@ -70,38 +70,61 @@ TChartLayout LayOutChart(const std::vector<TYearRow>& years, QSize size, const Q
     std::size_t highest = 1;
     for (const TYearRow& row : years)
         highest = std::max({highest, row.worked, row.confirmed, row.credited});
-    // A line of the count axis for every two lines of text the chart's height holds.
+    // A line of the count axis for every three lines of text the chart's height holds.
     const auto lines = static_cast<std::size_t>(std::clamp(size.height() / (3 * metrics.height()), 1, 4));
     layout.step = AxisStep(highest, lines);
     layout.top = (highest + layout.step - 1) / layout.step * layout.step;
 
-    // Room for the counts at the left, the years below and the legend above.
-    const int margin = metrics.height() / 2;
-    layout.plot = QRect(QPoint(margin + metrics.horizontalAdvance(QString::number(layout.top)) + margin,
-                               margin + metrics.height() + margin),
-                        QPoint(size.width() - 1 - margin - metrics.horizontalAdvance(QStringLiteral("0000")) / 2,
-                               size.height() - 1 - margin - metrics.height() - margin / 2));
+    // Room for the counts at the left; the count axis's title and the legend above; the
+    // years and the year axis's title below.
+    const int margin = metrics.height() / 2, line = metrics.height();
+    const int countsWidth = metrics.horizontalAdvance(QString::number(layout.top));
+    layout.plot = QRect(QPoint(margin + countsWidth + margin, margin + line + margin),
+                        QPoint(size.width() - 1 - margin, size.height() - 1 - margin - 2 * line - margin / 2));
     if (layout.plot.width() < 20 || layout.plot.height() < 20 || years.empty()) {
         layout.plot = QRect();
         return layout;
     }
+    const QRect& plot = layout.plot;
+    layout.countTitle = QRect(margin, margin, metrics.horizontalAdvance(kCountTitle), line);
+    layout.legendLeft = std::max(plot.left(), layout.countTitle.right() + 1 + 2 * margin);
+    for (std::size_t count = 0; count <= layout.top; count += layout.step) {
+        const int width = metrics.horizontalAdvance(QString::number(count));
+        layout.countLabels.emplace_back(plot.left() - margin - width, qRound(layout.Y(count) - line / 2.0), width,
+                                        line);
+    }
+
+    // A year's label centred under its place, but within the plot's ends, so that the
+    // first stands apart from the count axis's 0.
+    const int yearTop = plot.bottom() + margin / 2;
+    const auto yearLabel = [&](std::size_t i) {
+        const int width = metrics.horizontalAdvance(QString::number(years[i].year));
+        const int left = std::clamp(qRound(layout.X(i, years.size()) - width / 2.0), plot.left(),
+                                    std::max(plot.left(), plot.right() + 1 - width));
+        return QRect(left, yearTop, width, line);
+    };
     // As many years as fit, evenly spaced, the first and last among them.
-    layout.yearWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + margin;
-    const std::size_t fit = std::max<std::size_t>(1, static_cast<std::size_t>(layout.plot.width() / layout.yearWidth));
+    const int yearWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + 2 * margin;
+    const std::size_t fit = std::max<std::size_t>(1, static_cast<std::size_t>(plot.width() / yearWidth));
     const std::size_t every = std::max<std::size_t>(1, (years.size() + fit - 1) / fit);
+    const auto apart = [&](const QRect& a, const QRect& b) { return b.left() - a.right() > margin; };
     for (std::size_t i = 0; i < years.size(); ++i) {
         const bool last = i + 1 == years.size();
         if (i % every != 0 && !last)
             continue;
+        const QRect label = yearLabel(i);
         // The last year takes the place of an earlier label too close to it.
-        if (!layout.labelled.empty() &&
-            layout.X(i, years.size()) - layout.X(layout.labelled.back(), years.size()) < layout.yearWidth) {
+        if (!layout.yearLabels.empty() && !apart(layout.yearLabels.back(), label)) {
             if (!last || layout.labelled.size() == 1)
                 continue;
             layout.labelled.pop_back();
+            layout.yearLabels.pop_back();
         }
         layout.labelled.push_back(i);
+        layout.yearLabels.push_back(label);
     }
+    const int titleWidth = metrics.horizontalAdvance(kYearTitle);
+    layout.yearTitle = QRect(plot.center().x() - titleWidth / 2, yearTop + line, titleWidth, line);
     return layout;
 }
 
@@ -124,23 +147,19 @@ void TYearChart::paintEvent(QPaintEvent*)
     const auto x = [&](std::size_t i) { return layout.X(i, years_.size()); };
 
     const QColor grid = palette().color(QPalette::Mid);
-    for (std::size_t count = 0; count <= layout.top; count += layout.step) {
+    for (std::size_t i = 0; i < layout.countLabels.size(); ++i) {
+        const std::size_t count = i * layout.step;
         painter.setPen(QPen(grid, 0, count == 0 ? Qt::SolidLine : Qt::DotLine));
         painter.drawLine(QPointF(plot.left(), layout.Y(count)), QPointF(plot.right(), layout.Y(count)));
         painter.setPen(text);
-        const QString label = QString::number(count);
-        painter.drawText(
-            QPointF(plot.left() - margin - metrics.horizontalAdvance(label), layout.Y(count) + metrics.ascent() / 2.0),
-            label);
+        painter.drawText(layout.countLabels[i], Qt::AlignRight | Qt::AlignVCenter, QString::number(count));
     }
-    for (const std::size_t i : layout.labelled) {
-        const QString label = QString::number(years_[i].year);
-        painter.drawText(
-            QPointF(x(i) - metrics.horizontalAdvance(label) / 2.0, plot.bottom() + margin / 2.0 + metrics.ascent()),
-            label);
-    }
+    for (std::size_t i = 0; i < layout.labelled.size(); ++i)
+        painter.drawText(layout.yearLabels[i], Qt::AlignCenter, QString::number(years_[layout.labelled[i]].year));
+    painter.drawText(layout.countTitle, Qt::AlignLeft | Qt::AlignVCenter, kCountTitle);
+    painter.drawText(layout.yearTitle, Qt::AlignCenter, kYearTitle);
 
-    int legendX = plot.left();
+    int legendX = layout.legendLeft;
     for (const TSeries& series : kSeries) {
         QPen pen(series.color, 2, series.style);
         painter.setPen(pen);

@@ -6,20 +6,26 @@
 #include <QRect>
 #include <QWidget>
 
+#include <QString>
+
 #include <cstddef>
 #include <vector>
 
 namespace quorel {
 
-// Where a chart's parts go: the plot, the count axis from 0 to `top` in steps of `step`,
-// and the years that are labelled (their places in the rows), evenly spaced, the first
-// and the last among them, none closer to another than a label's width. An empty plot
-// where the chart is too small to draw.
+// Where a chart's parts go: the plot, the count axis from 0 to `top` in steps of `step`
+// with a label at each step, the years that are labelled (their places in the rows and
+// their labels under the plot, evenly spaced, the first and the last among them, none
+// touching another or reaching past the plot's ends), the axes' titles and where the
+// legend begins. An empty plot where the chart is too small to draw.
 struct TChartLayout {
     QRect plot;
     std::size_t top = 1, step = 1;
+    std::vector<QRect> countLabels;  // of 0, step, 2 * step ... top
     std::vector<std::size_t> labelled;
-    int yearWidth = 0;  // a year's label and the room around it
+    std::vector<QRect> yearLabels;  // of the years labelled
+    QRect countTitle, yearTitle;
+    int legendLeft = 0;
 
     // Where row `i` of `rows` and a count stand.
     double X(std::size_t i, std::size_t rows) const noexcept;
@@ -27,6 +33,10 @@ struct TChartLayout {
 };
 
 TChartLayout LayOutChart(const std::vector<TYearRow>& years, QSize size, const QFontMetrics& metrics);
+
+// The axes' titles.
+inline const QString kCountTitle = QStringLiteral("Groups");
+inline const QString kYearTitle = QStringLiteral("End of year");
 
 // The groups worked, confirmed and credited by the end of each year, as three lines over
 // the years, drawn here so that no charting module is needed. The same figures stand in
@@ -39,7 +49,7 @@ public:
     const std::vector<TYearRow>& Years() const noexcept { return years_; }
 
     QSize sizeHint() const override { return {360, 160}; }
-    QSize minimumSizeHint() const override { return {160, 80}; }
+    QSize minimumSizeHint() const override { return {160, 120}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

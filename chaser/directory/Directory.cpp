@@ -86,10 +86,10 @@ const TListedGroup* TIotaDirectory::Find(std::string_view reference) const noexc
     return place ? AtPlace(*place) : nullptr;
 }
 
-TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file)
+TIotaDirectory ParseDirectory(std::string bytes, const std::string& file)
 {
     if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
+        bytes.erase(0, kByteOrderMark.size());
     TIotaDirectory directory;
     directory.file = file;
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
@@ -109,7 +109,11 @@ TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file)
             throw;
         }
     } else {
-        const std::string text = AsUtf8(bytes);
+        // Only a Latin-1 list is copied, and its bytes let go once it is: a directory's
+        // reading holds little more than the file and its names.
+        if (!TakenAsUtf8(bytes))
+            bytes = Latin1AsUtf8(bytes);
+        const std::string_view text = bytes;
         if (LooksLikeTable(text)) {
             directory.form = TDirectoryForm::Table;
             ReadTableDirectory(text, directory);
@@ -155,7 +159,7 @@ TIotaDirectory ReadDirectory(const std::string& file)
             throw EDirectoryError("The IOTA directory " + file + " cannot be read: it is not a regular file.");
         throw EDirectoryError("The IOTA directory " + file + " cannot be read: " + e.what());
     }
-    TIotaDirectory directory = ParseDirectory(bytes, file);
+    TIotaDirectory directory = ParseDirectory(std::move(bytes), file);
     directory.date = DateWritten(path);
     return directory;
 }

@@ -93,7 +93,7 @@ std::optional<TListedGroup> ListedGroup(const TListedFields& fields)
     return group;
 }
 
-std::string AsUtf8(std::string_view bytes)
+bool TakenAsUtf8(std::string_view bytes) noexcept
 {
     // A stray byte in a UTF-8 list is one broken character, not a sign that every other is
     // Latin-1: the text is taken as UTF-8 where its characters of several bytes outnumber
@@ -105,10 +105,16 @@ std::string AsUtf8(std::string_view bytes)
         broken += c == kReplacementCharacter && i - at == 1;
         characters += i - at > 1;
     }
-    if (broken == 0 || characters > broken)
-        return std::string(bytes);
+    return broken == 0 || characters > broken;
+}
+
+std::string Latin1AsUtf8(std::string_view bytes)
+{
+    // Sized at once: a list of many accents doubles, and growing would hold twice that.
+    const auto high = static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
     std::string utf8;
-    utf8.reserve(bytes.size() + bytes.size() / 8);
+    utf8.reserve(bytes.size() + high);
     for (const char c : bytes)
         AppendUtf8(utf8, static_cast<unsigned char>(c));
     return utf8;

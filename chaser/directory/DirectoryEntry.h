@@ -21,9 +21,11 @@ std::optional<std::string> ListedReference(std::string_view text);
 // notes, a sub-group's row): read past, as the rest of a file no program wrote for us.
 std::optional<TListedGroup> ListedGroup(const TListedFields& fields);
 
-// Text of a file whose character set is not said: UTF-8 as it is, with a few bytes that
-// are none; a text mostly of such bytes read as Latin-1 (a list kept by hand in a
-// spreadsheet) and made UTF-8.
-std::string AsUtf8(std::string_view bytes);
+// Whether a file whose character set is not said is UTF-8 text, with perhaps a few bytes
+// that are none; a text mostly of such bytes is Latin-1 (a list kept by hand in a
+// spreadsheet).
+bool TakenAsUtf8(std::string_view bytes) noexcept;
+// Latin-1 text made UTF-8.
+std::string Latin1AsUtf8(std::string_view bytes);
 
 }  // namespace quorel

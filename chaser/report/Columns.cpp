@@ -125,7 +125,7 @@ constexpr TGroupColumn kGroupColumns[] = {
      .sortKey = [](const TGroupRow& row) { return TextKey(row.Claim().mode.View()); }},
     {.header = "Confirmed by",
      .csvName = "confirmed_by",
-     .sample = "card 2019-06-01, LoTW",
+     .sample = "card 2019-06-01, LoTW 2019-05-05",
      .cell = [](const TGroupRow& row, TCellForm form) { return ConfirmedBy(row.Claim(), form); },
      .compare =
          [](const TGroupRow& a, const TGroupRow& b) {

@@ -548,11 +548,12 @@ TEST_F(GroupsWindow, KeyboardNamesAndClosing)
     QApplication::setActiveWindow(groups);
     const std::vector<QWidget*> chain = TabChain(*groups->GroupTable, 15);  // ends back at the groups
     EXPECT_EQ(QApplication::focusWidget(), groups->GroupTable);
-    EXPECT_EQ(chain, std::vector<QWidget*>(
-                         {groups->QsoPane->QsoTable, groups->ExportButton, groups->MarkSubmittedBox,
-                          groups->ExportClaimsButton, groups->CloseButton, groups->Summary, groups->ContinentBox,
-                          groups->FigureBox, groups->BandsBox, groups->FindEdit, groups->DirectoryRow->DirectoryButton,
-                          groups->DirectoryRow->NoDirectoryButton, groups->Tabs, groups->Tabs->findChild<QTabBar*>()}));
+    EXPECT_EQ(chain,
+              std::vector<QWidget*>({groups->QsoPane->QsoTable, groups->ExportButton, groups->MarkSubmittedBox,
+                                     groups->ExportClaimsButton, groups->CloseButton, groups->Summary,
+                                     groups->ContinentBox, groups->FigureBox, groups->BandsBox, groups->FindEdit,
+                                     groups->DirectoryPanel->DirectoryButton, groups->DirectoryPanel->NoDirectoryButton,
+                                     groups->Tabs, groups->Tabs->findChild<QTabBar*>()}));
     for (QWidget* control : chain)
         EXPECT_FALSE(control->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(control) &&
                      !qobject_cast<QTabBar*>(control))
@@ -612,22 +613,22 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     StartProgram();
     ScanGroupsLog();
     groups->ShowGroup({});
-    EXPECT_TRUE(groups->DirectoryRow->DirectoryLabel->text().startsWith("No IOTA directory"))
-        << groups->DirectoryRow->DirectoryLabel->text().toStdString();
+    EXPECT_TRUE(groups->DirectoryPanel->DirectoryLabel->text().startsWith("No IOTA directory"))
+        << groups->DirectoryPanel->DirectoryLabel->text().toStdString();
     EXPECT_TRUE(groups->Summary->isColumnHidden(5));
     EXPECT_EQ(groups->FigureBox->count(), 5);
 
     dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(list)));
-    groups->DirectoryRow->DirectoryButton->click();
+    groups->DirectoryPanel->DirectoryButton->click();
     ASSERT_EQ(dialogs.shown.back().kind, TScriptedDialogs::TShown::Open);
     EXPECT_TRUE(dialogs.shown.back().dialog.filter.contains("*.JSON;*.TBL;*.CSV"));
     EXPECT_EQ(dialogs.shown.back().dialog.initialDir, FromPath(dir.Path()));  // the log's folder
-    EXPECT_TRUE(
-        groups->DirectoryRow->DirectoryLabel->text().startsWith("IOTA directory " + FromPath(list) + ": 7 groups, of "))
-        << groups->DirectoryRow->DirectoryLabel->text().toStdString();
+    EXPECT_TRUE(groups->DirectoryPanel->DirectoryLabel->text().startsWith("IOTA directory " + FromPath(list) +
+                                                                          ": 7 groups, of "))
+        << groups->DirectoryPanel->DirectoryLabel->text().toStdString();
     // The log, scanned before, is read again for what the directory finds wrong.
-    EXPECT_TRUE(groups->DirectoryRow->DirectoryLabel->text().contains("Checking the log's references against it..."));
-    WaitUntil([&] { return !groups->DirectoryRow->DirectoryLabel->text().contains("Checking"); });
+    EXPECT_TRUE(groups->DirectoryPanel->DirectoryLabel->text().contains("Checking the log's references against it..."));
+    WaitUntil([&] { return !groups->DirectoryPanel->DirectoryLabel->text().contains("Checking"); });
     const QStringList checkedAfter = Column(*groups->CheckTable, 4);
     EXPECT_TRUE(checkedAfter.contains("deleted group")) << checkedAfter.join(",").toStdString();
     const auto& columns = groups->GroupTable->model();
@@ -663,40 +664,40 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     // A file that is no directory is refused in a box and changes nothing.
     const auto broken = dir.Write("broken.json", "[{\"refno\":\"EU-9");
     dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(broken)));
-    const QString line = groups->DirectoryRow->DirectoryLabel->text();
-    groups->DirectoryRow->DirectoryButton->click();
+    const QString line = groups->DirectoryPanel->DirectoryLabel->text();
+    groups->DirectoryPanel->DirectoryButton->click();
     ASSERT_EQ(dialogs.shown.back().kind, TScriptedDialogs::TShown::Message);
     EXPECT_EQ(dialogs.shown.back().icon, TMsgIcon::Error);
     EXPECT_TRUE(dialogs.shown.back().text.contains("its JSON breaks off")) << dialogs.shown.back().text.toStdString();
-    EXPECT_EQ(groups->DirectoryRow->DirectoryLabel->text(), line);
+    EXPECT_EQ(groups->DirectoryPanel->DirectoryLabel->text(), line);
     EXPECT_EQ(Column(*groups->GroupTable, 2).size(), 5);
 
     // The next Start checks the log against it as it scans: the same list.
     form1->Button4->click();
     EXPECT_EQ(Column(*groups->CheckTable, 4), checkedAfter);
-    EXPECT_EQ(groups->DirectoryRow->DirectoryLabel->text().indexOf("Checking"), -1);
+    EXPECT_EQ(groups->DirectoryPanel->DirectoryLabel->text().indexOf("Checking"), -1);
 
     // Kept for the next run, and read at its start; a list gone since is said in the line.
     EndProgram(TCloseBy::CloseBox);
     EXPECT_NE(SettingsFile().find("directory=" + list.string()), std::string::npos);
     app.reset();
     StartProgram();
-    EXPECT_TRUE(groups->DirectoryRow->DirectoryLabel->text().startsWith("IOTA directory "));
+    EXPECT_TRUE(groups->DirectoryPanel->DirectoryLabel->text().startsWith("IOTA directory "));
     app.reset();
     std::filesystem::remove(list);
     const std::size_t boxes = dialogs.shown.size();
     StartProgram();
     EXPECT_EQ(dialogs.shown.size(), boxes) << "no box at start";
-    EXPECT_TRUE(groups->DirectoryRow->DirectoryLabel->text().startsWith("The IOTA directory " + FromPath(list) +
-                                                                        " cannot be read"))
-        << groups->DirectoryRow->DirectoryLabel->text().toStdString();
+    EXPECT_TRUE(groups->DirectoryPanel->DirectoryLabel->text().startsWith("The IOTA directory " + FromPath(list) +
+                                                                          " cannot be read"))
+        << groups->DirectoryPanel->DirectoryLabel->text().toStdString();
     ScanGroupsLog();
     EXPECT_EQ(groups->GroupTable->model()->columnCount(), 10);
     EXPECT_EQ(groups->FigureBox->count(), 5);
 
     // No directory: the key is emptied.
-    groups->DirectoryRow->NoDirectoryButton->click();
-    EXPECT_TRUE(groups->DirectoryRow->DirectoryLabel->text().startsWith("No IOTA directory"));
+    groups->DirectoryPanel->NoDirectoryButton->click();
+    EXPECT_TRUE(groups->DirectoryPanel->DirectoryLabel->text().startsWith("No IOTA directory"));
     groups->ShowGroup({});
     EndProgram(TCloseBy::CloseBox);
     EXPECT_NE(SettingsFile().find("directory=\r\n"), std::string::npos);
@@ -709,17 +710,17 @@ TEST_F(GroupsWindow, ALogGoneSinceItsScanIsSaidWhenADirectoryComes)
     ScanGroupsLog();
     std::filesystem::remove(log);
     dialogs.script.push_back(TScriptedDialogs::Chosen(FromPath(list)));
-    groups->DirectoryRow->DirectoryButton->click();
-    WaitUntil([&] { return !groups->DirectoryRow->DirectoryLabel->text().contains("Checking"); });
-    EXPECT_TRUE(groups->DirectoryRow->DirectoryLabel->text().contains(
+    groups->DirectoryPanel->DirectoryButton->click();
+    WaitUntil([&] { return !groups->DirectoryPanel->DirectoryLabel->text().contains("Checking"); });
+    EXPECT_TRUE(groups->DirectoryPanel->DirectoryLabel->text().contains(
         "The log could not be read again to check it (Cannot open "))
-        << groups->DirectoryRow->DirectoryLabel->text().toStdString();
+        << groups->DirectoryPanel->DirectoryLabel->text().toStdString();
     EXPECT_EQ(Column(*groups->CheckTable, 4).indexOf("deleted group"), -1);
     EXPECT_EQ(SummaryCell(kTotalRow, 5), "1") << "the groups not worked come all the same";
     // Without the directory, a filter on the groups not worked goes with it.
     groups->FigureBox->setCurrentIndex(5);
     EXPECT_EQ(Shown(), QStringList({"AF-901"}));
-    groups->DirectoryRow->NoDirectoryButton->click();
+    groups->DirectoryPanel->NoDirectoryButton->click();
     EXPECT_EQ(groups->FigureBox->count(), 5);
     EXPECT_EQ(groups->FigureBox->currentIndex(), 0);
     EXPECT_EQ(Shown(), QStringList({"AF-004", "EU-005", "EU-123", "NA-001", "OC-001"}));

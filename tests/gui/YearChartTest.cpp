@@ -22,8 +22,9 @@ std::vector<TYearRow> Years(int first, std::size_t count, std::size_t highest)
 }
 
 // The count axis reaches the highest count in steps of 1, 2 or 5 times a power of ten;
-// the years labelled include the first and the last, evenly spaced, never crowded; all
-// within the chart, whatever its size and years.
+// the years labelled include the first and the last, evenly spaced, never crowded, the
+// first apart from the count axis's 0; every label and title within the chart and clear
+// of the others, whatever its size and years.
 TEST(YearChart, LaysOutItsAxesAndYearsWithinItself)
 {
     const QFontMetrics metrics{QFont()};
@@ -32,7 +33,7 @@ TEST(YearChart, LaysOutItsAxesAndYearsWithinItself)
         std::size_t years, highest;
     };
     for (const TCase& c : {TCase{{360, 160}, 1, 1}, TCase{{360, 160}, 3, 7}, TCase{{360, 160}, 40, 1234},
-                           TCase{{900, 400}, 97, 1100}, TCase{{220, 110}, 12, 55}, TCase{{2000, 90}, 2, 100000}}) {
+                           TCase{{900, 400}, 97, 1100}, TCase{{220, 110}, 12, 55}, TCase{{2000, 120}, 2, 100000}}) {
         SCOPED_TRACE(::testing::Message() << c.size.width() << "x" << c.size.height() << ", " << c.years << " years");
         const std::vector<TYearRow> years = Years(1990, c.years, c.highest);
         const TChartLayout layout = LayOutChart(years, c.size, metrics);
@@ -50,9 +51,20 @@ TEST(YearChart, LaysOutItsAxesAndYearsWithinItself)
         ASSERT_FALSE(layout.labelled.empty());
         EXPECT_EQ(layout.labelled.front(), 0u);
         EXPECT_EQ(layout.labelled.back(), c.years - 1);
-        for (std::size_t i = 1; i < layout.labelled.size(); ++i)
-            EXPECT_GE(layout.X(layout.labelled[i], c.years) - layout.X(layout.labelled[i - 1], c.years),
-                      layout.yearWidth);
+        ASSERT_EQ(layout.yearLabels.size(), layout.labelled.size());
+        for (std::size_t i = 1; i < layout.yearLabels.size(); ++i)
+            EXPECT_LT(layout.yearLabels[i - 1].right(), layout.yearLabels[i].left());
+        ASSERT_EQ(layout.countLabels.size(), layout.top / layout.step + 1);
+        std::vector<QRect> texts = layout.yearLabels;
+        texts.insert(texts.end(),
+                     {layout.countLabels.front(), layout.countLabels.back(), layout.countTitle, layout.yearTitle});
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), c.size).contains(texts[a])) << a;
+            for (std::size_t b = a + 1; b < texts.size(); ++b)
+                EXPECT_FALSE(texts[a].intersects(texts[b])) << a << " and " << b;
+        }
+        EXPECT_GE(layout.yearLabels.front().left() - layout.countLabels.front().right(), metrics.height() / 2);
+        EXPECT_GT(layout.legendLeft, layout.countTitle.right());
         for (std::size_t i = 0; i < c.years; ++i) {
             EXPECT_GE(layout.X(i, c.years), layout.plot.left());
             EXPECT_LE(layout.X(i, c.years), layout.plot.right());

@@ -15,15 +15,15 @@
 
 namespace quorel {
 
-// The Groups window's line of the IOTA directory in use, or of why none is, with the
+// The Groups window's word on the IOTA directory in use, or on why none is, with the
 // buttons to choose one or none. A directory chosen after the log was scanned has the log
 // read again, away from the windows' thread, for what it finds wrong.
-class TDirectoryRow final : public QWidget {
+class TDirectoryPanel final : public QWidget {
 public:
     // `results` must outlive the row. `changed` follows a change of the directory in use,
     // `checked` the log's checks against it coming in.
-    TDirectoryRow(TApplication& application, TScanResults& results, std::function<void()> changed,
-                  std::function<void()> checked, QWidget* parent = nullptr);
+    TDirectoryPanel(TApplication& application, TScanResults& results, std::function<void()> changed,
+                    std::function<void()> checked, QWidget* parent = nullptr);
 
     // The remembered directory, read at start: one that cannot be read any more is said in
     // the line, not in a box, and stays remembered.

@@ -1,4 +1,4 @@
-#include "forms/DirectoryRow.h"
+#include "forms/DirectoryPanel.h"
 
 #include "chaser/directory/DirectoryChecks.h"
 #include "chaser/report/Report.h"
@@ -6,11 +6,12 @@
 #include "platform/qt/NativeText.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace quorel {
 
-TDirectoryRow::TDirectoryRow(TApplication& application, TScanResults& results, std::function<void()> changed,
-                             std::function<void()> checked, QWidget* parent)
+TDirectoryPanel::TDirectoryPanel(TApplication& application, TScanResults& results, std::function<void()> changed,
+                                 std::function<void()> checked, QWidget* parent)
     : QWidget(parent), application_(application), results_(results), changed_(std::move(changed)),
       checked_(std::move(checked)), checkReader_(*this)
 {
@@ -35,14 +36,18 @@ TDirectoryRow::TDirectoryRow(TApplication& application, TScanResults& results, s
     DirectoryDialog.filterIndex = 1;
     DirectoryDialog.title = QStringLiteral("Choose an IOTA directory");
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(DirectoryLabel, 1);
-    row->addWidget(DirectoryButton);
-    row->addWidget(NoDirectoryButton);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DirectoryButton);
+    buttons->addWidget(NoDirectoryButton);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(DirectoryLabel);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
 }
 
-void TDirectoryRow::UseRemembered(const std::string& file)
+void TDirectoryPanel::UseRemembered(const std::string& file)
 {
     std::shared_ptr<const TIotaDirectory> directory;
     std::string problem;
@@ -56,13 +61,13 @@ void TDirectoryRow::UseRemembered(const std::string& file)
     Use(file, std::move(directory), std::move(problem));
 }
 
-void TDirectoryRow::ScanBegun()
+void TDirectoryPanel::ScanBegun()
 {
     checkReader_.Stop();
     checkProblem_.clear();
 }
 
-void TDirectoryRow::Show(bool scanning)
+void TDirectoryPanel::Show(bool scanning)
 {
     DirectoryButton->setEnabled(!scanning);
     NoDirectoryButton->setEnabled(!scanning && !file_.empty());
@@ -70,7 +75,7 @@ void TDirectoryRow::Show(bool scanning)
 }
 
 // Directory...: a list the user has, recognised by what it holds.
-void TDirectoryRow::DirectoryClick()
+void TDirectoryPanel::DirectoryClick()
 {
     // A list is often kept beside the log: the chooser opens there until one is chosen.
     if (!file_.empty())
@@ -85,13 +90,13 @@ void TDirectoryRow::DirectoryClick()
     Use(file, std::make_shared<const TIotaDirectory>(ReadDirectory(file)), {});
 }
 
-void TDirectoryRow::NoDirectoryClick()
+void TDirectoryPanel::NoDirectoryClick()
 {
     Use({}, nullptr, {});
     DirectoryButton->setFocus();
 }
 
-void TDirectoryRow::Use(const std::string& file, std::shared_ptr<const TIotaDirectory> directory, std::string problem)
+void TDirectoryPanel::Use(const std::string& file, std::shared_ptr<const TIotaDirectory> directory, std::string problem)
 {
     checkReader_.Stop();
     checkProblem_.clear();
@@ -105,7 +110,7 @@ void TDirectoryRow::Use(const std::string& file, std::shared_ptr<const TIotaDire
 
 // The log was scanned before the directory came: its records are read again for what the
 // directory finds wrong, and the check list gains it when done.
-void TDirectoryRow::CheckAgainstDirectory()
+void TDirectoryPanel::CheckAgainstDirectory()
 {
     checkReader_.Read(
         [this, log = results_.Log(), kinds = results_.Switches(),
@@ -126,7 +131,7 @@ void TDirectoryRow::CheckAgainstDirectory()
         });
 }
 
-void TDirectoryRow::ShowLine()
+void TDirectoryPanel::ShowLine()
 {
     const TGroupTally& groups = results_.Groups();
     QString text;
