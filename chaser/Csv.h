@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,19 +18,22 @@ struct EBrokenCsv {
 };
 
 // Reads rows one at a time. Rows end at CR LF, LF or CR alone; a quote that does not
-// open a field is one of its characters.
+// open a field is one of its characters. A row's fields are views into the text where
+// they stand in it as they are, else into the reader's own copies: they hold until the
+// next row is read.
 class TCsvReader {
 public:
     TCsvReader(std::string_view text, char separator) : text_(text), separator_(separator) { ends_[0] = separator; }
 
     // The next row's fields; false at the end. Throws EBrokenCsv.
-    bool Next(std::vector<std::string>& row);
+    bool Next(std::vector<std::string_view>& row);
 
 private:
     std::string_view text_;
     char separator_;
     char ends_[4] = {',', '\r', '\n', '\0'};  // what ends a field: the separator, a line end
     std::size_t at_ = 0;
+    std::deque<std::string> unquoted_;  // the fields whose quotes had to go, of the last row
 };
 
 // A row's fields joined by commas, each quoted where it holds a comma or a quote (its

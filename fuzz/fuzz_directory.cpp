@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const char* const kNames[] = {"list.json", "list.csv", "iota.tbl", "list.txt"};
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        const TIotaDirectory directory = ParseDirectory(std::string(bytes), kNames[data[0] % 4]);
+        const TIotaDirectory directory = ParseDirectory(bytes, kNames[data[0] % 4]);
         TGroupTally groups;
         groups.UseDirectory(&directory);
         const std::string log = "<EOH>\n<CALL:2>K1<IOTA:6>EU-005<QSL_RCVD:1>Y<DXCC:3>223<EOR>\n"

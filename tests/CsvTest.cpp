@@ -14,8 +14,8 @@ TRows ReadAll(std::string_view text, char separator = ',')
 {
     TCsvReader reader(text, separator);
     TRows rows;
-    for (std::vector<std::string> row; reader.Next(row);)
-        rows.push_back(row);
+    for (std::vector<std::string_view> row; reader.Next(row);)
+        rows.emplace_back(row.begin(), row.end());
     return rows;
 }
 

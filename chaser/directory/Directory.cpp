@@ -86,10 +86,10 @@ const TListedGroup* TIotaDirectory::Find(std::string_view reference) const noexc
     return place ? AtPlace(*place) : nullptr;
 }
 
-TIotaDirectory ParseDirectory(std::string bytes, const std::string& file)
+TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file)
 {
     if (bytes.starts_with(kByteOrderMark))
-        bytes.erase(0, kByteOrderMark.size());
+        bytes.remove_prefix(kByteOrderMark.size());
     TIotaDirectory directory;
     directory.file = file;
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
@@ -109,17 +109,16 @@ TIotaDirectory ParseDirectory(std::string bytes, const std::string& file)
             throw;
         }
     } else {
-        // Only a Latin-1 list is copied, and its bytes let go once it is: a directory's
-        // reading holds little more than the file and its names.
-        if (!TakenAsUtf8(bytes))
-            bytes = Latin1AsUtf8(bytes);
+        // A Latin-1 list is not copied whole as UTF-8: its names are made so one by one,
+        // and reading holds little more than the file and its names.
+        const bool latin1 = !TakenAsUtf8(bytes);
         const std::string_view text = bytes;
         if (LooksLikeTable(text)) {
             directory.form = TDirectoryForm::Table;
-            ReadTableDirectory(text, directory);
+            ReadTableDirectory(text, directory, latin1);
         } else if (LooksLikeCsv(text)) {
             directory.form = TDirectoryForm::Csv;
-            ReadCsvDirectory(text, directory);
+            ReadCsvDirectory(text, directory, latin1);
         } else {
             throw EDirectoryError(file + " is not an IOTA directory: it is neither the groups list as JSON, a table of "
                                          "REF|name|prefix|pattern lines, nor a CSV with reference and name columns.");
@@ -159,7 +158,7 @@ TIotaDirectory ReadDirectory(const std::string& file)
             throw EDirectoryError("The IOTA directory " + file + " cannot be read: it is not a regular file.");
         throw EDirectoryError("The IOTA directory " + file + " cannot be read: " + e.what());
     }
-    TIotaDirectory directory = ParseDirectory(std::move(bytes), file);
+    TIotaDirectory directory = ParseDirectory(bytes, file);
     directory.date = DateWritten(path);
     return directory;
 }

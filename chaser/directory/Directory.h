@@ -80,7 +80,7 @@ public:
 // programme's groups list as JSON, a table of REF|name|prefix|pattern lines, or a CSV
 // whose header names at least reference and name. Throws EDirectoryError, naming `file`,
 // for bytes that are none of these or hold no group.
-TIotaDirectory ParseDirectory(std::string bytes, const std::string& file);
+TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file);
 
 // Reads the directory in `file` (the program's 8-bit form of a path). Throws
 // EDirectoryError when it cannot be read, is larger than kDirectoryLimit, or is no

@@ -12,17 +12,32 @@ namespace quorel {
 
 namespace {
 
-// A name as it may be shown: control characters (C0, DEL, C1) and bytes that are no
-// UTF-8 become "?", so that a list cannot move a terminal's cursor or break a row.
-std::string ShownName(std::string_view name)
+// A name as it may be shown, in UTF-8: control characters (C0, DEL, C1) and bytes that
+// are no UTF-8 become "?", so that a list cannot move a terminal's cursor or break a row.
+// A Latin-1 name is made UTF-8 here, at its size at once: a list of many accents doubles.
+std::string ShownName(std::string_view name, bool latin1)
 {
+    const auto control = [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); };
     std::string shown;
+    if (latin1) {
+        shown.reserve(name.size() + static_cast<std::size_t>(std::count_if(name.begin(), name.end(), [](char c) {
+                          return static_cast<unsigned char>(c) >= 0x80;
+                      })));
+        for (const char byte : name) {
+            const char32_t c = static_cast<unsigned char>(byte);
+            if (control(c))
+                shown += '?';
+            else
+                AppendUtf8(shown, c);
+        }
+        return shown;
+    }
     shown.reserve(name.size());
     for (std::size_t i = 0; i < name.size();) {
         const std::size_t at = i;
         const char32_t c = NextCodePoint(name, i);
         const bool broken = c == kReplacementCharacter && i - at == 1;
-        if (broken || c < 0x20 || (c >= 0x7f && c < 0xa0))
+        if (broken || control(c))
             shown += '?';
         else
             shown.append(name.substr(at, i - at));
@@ -76,7 +91,7 @@ std::optional<TListedGroup> ListedGroup(const TListedFields& fields)
         return std::nullopt;
     TListedGroup group;
     group.reference = TShortText<6>(*reference);
-    group.name = ShownName(Trimmed(fields.name));
+    group.name = ShownName(Trimmed(fields.name), fields.latin1);
     group.dxcc = Entities(fields.dxcc);
     group.status = StatusOf(Trimmed(fields.status));
     // A share is a number from 0 to 100; anything else is no share.
@@ -106,18 +121,6 @@ bool TakenAsUtf8(std::string_view bytes) noexcept
         characters += i - at > 1;
     }
     return broken == 0 || characters > broken;
-}
-
-std::string Latin1AsUtf8(std::string_view bytes)
-{
-    // Sized at once: a list of many accents doubles, and growing would hold twice that.
-    const auto high = static_cast<std::size_t>(
-        std::count_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
-    std::string utf8;
-    utf8.reserve(bytes.size() + high);
-    for (const char c : bytes)
-        AppendUtf8(utf8, static_cast<unsigned char>(c));
-    return utf8;
 }
 
 }  // namespace quorel

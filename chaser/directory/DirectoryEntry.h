@@ -11,6 +11,7 @@ namespace quorel {
 // A group's fields as a directory file writes them, in whichever form.
 struct TListedFields {
     std::string_view reference, name, dxcc, status, creditedPercent;
+    bool latin1 = false;  // the name is Latin-1, not UTF-8
 };
 
 // A reference as a list may write it ("eu-005 "), upper case without blanks, when it is
@@ -25,7 +26,5 @@ std::optional<TListedGroup> ListedGroup(const TListedFields& fields);
 // that are none; a text mostly of such bytes is Latin-1 (a list kept by hand in a
 // spreadsheet).
 bool TakenAsUtf8(std::string_view bytes) noexcept;
-// Latin-1 text made UTF-8.
-std::string Latin1AsUtf8(std::string_view bytes);
 
 }  // namespace quorel

@@ -40,7 +40,7 @@ struct TCsvColumns {
     int reference = -1, name = -1, dxcc = -1, status = -1, creditedPercent = -1;
 };
 
-TCsvColumns ColumnsOf(const std::vector<std::string>& header)
+TCsvColumns ColumnsOf(const std::vector<std::string_view>& header)
 {
     TCsvColumns columns;
     for (std::size_t c = 0; c < header.size(); ++c) {
@@ -57,16 +57,18 @@ TCsvColumns ColumnsOf(const std::vector<std::string>& header)
     return columns;
 }
 
-std::vector<std::string> HeaderOf(std::string_view text)
+// The columns its first line names.
+TCsvColumns HeaderColumns(std::string_view text)
 {
     const std::string_view line = FirstLine(text);
-    std::vector<std::string> header;
+    TCsvReader reader(line, SeparatorOf(line));
+    std::vector<std::string_view> header;
     try {
-        TCsvReader(line, SeparatorOf(line)).Next(header);
+        reader.Next(header);
     } catch (const EBrokenCsv&) {
         header.clear();  // a quote the first line leaves open: no header of names
     }
-    return header;
+    return ColumnsOf(header);
 }
 
 }  // namespace
@@ -77,13 +79,13 @@ bool LooksLikeTable(std::string_view text) noexcept
     return line.find('|') != std::string_view::npos && ListedReference(ReferenceAndName(line)[0]).has_value();
 }
 
-void ReadTableDirectory(std::string_view text, TIotaDirectory& directory)
+void ReadTableDirectory(std::string_view text, TIotaDirectory& directory, bool latin1)
 {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
         const std::string_view line = text.substr(at, end - at);
         const auto [reference, name] = ReferenceAndName(line);
-        if (auto group = ListedGroup({reference, name, {}, {}, {}}))
+        if (auto group = ListedGroup({reference, name, {}, {}, {}, latin1}))
             directory.Add(std::move(*group));
         else
             directory.passedOver += !Trimmed(line).empty();
@@ -93,14 +95,14 @@ void ReadTableDirectory(std::string_view text, TIotaDirectory& directory)
 
 bool LooksLikeCsv(std::string_view text)
 {
-    const TCsvColumns columns = ColumnsOf(HeaderOf(text));
+    const TCsvColumns columns = HeaderColumns(text);
     return columns.reference >= 0 && columns.name >= 0;
 }
 
-void ReadCsvDirectory(std::string_view text, TIotaDirectory& directory)
+void ReadCsvDirectory(std::string_view text, TIotaDirectory& directory, bool latin1)
 {
     TCsvReader reader(text, SeparatorOf(FirstLine(text)));
-    std::vector<std::string> row;
+    std::vector<std::string_view> row;
     reader.Next(row);
     const TCsvColumns columns = ColumnsOf(row);
     const auto cell = [&](int column) -> std::string_view {
@@ -110,7 +112,7 @@ void ReadCsvDirectory(std::string_view text, TIotaDirectory& directory)
     try {
         while (reader.Next(row)) {
             if (auto group = ListedGroup({cell(columns.reference), cell(columns.name), cell(columns.dxcc),
-                                          cell(columns.status), cell(columns.creditedPercent)}))
+                                          cell(columns.status), cell(columns.creditedPercent), latin1}))
                 directory.Add(std::move(*group));
             else
                 directory.passedOver += row.size() > 1 || !Trimmed(row.front()).empty();
