@@ -88,7 +88,7 @@ void TGroupsForm::CreateControls()
     connect(Summary, &QTableWidget::cellActivated, this, summaryCellChosen);
 
     // Tab follows the order in which the controls join the window: the summary, the
-    // filters, the tabs and their tables, the buttons.
+    // filters, the directory, the tabs and their tables, the buttons.
     QWidget* filters = CreateFilters();
     DirectoryPanel = new TDirectoryPanel(
         Application(), results_, [this] { Fill(); },

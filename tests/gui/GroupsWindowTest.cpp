@@ -634,6 +634,9 @@ TEST_F(GroupsWindow, ADirectoryNamesGroupsAddsThoseNeverWorkedAndIsKept)
     const auto& columns = groups->GroupTable->model();
     EXPECT_EQ(columns->headerData(2, Qt::Horizontal).toString(), "Name");
     EXPECT_EQ(columns->headerData(columns->columnCount() - 1, Qt::Horizontal).toString(), "Credited %");
+    // The directory's Name column comes as wide as a long name, not at Qt's default width.
+    EXPECT_GT(groups->GroupTable->columnWidth(2),
+              groups->GroupTable->fontMetrics().horizontalAdvance("Isla Inventada Group and Cays"));
     // All worked: the log's groups, named.
     EXPECT_EQ(Shown(), QStringList({"AF-004", "EU-005", "EU-123", "NA-001", "OC-001"}));
     EXPECT_EQ(Column(*groups->GroupTable, 2), QStringList({"Pretend Islets", QString::fromUtf8("Isla \xC3\x89jemplo"),
