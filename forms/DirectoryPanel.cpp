@@ -5,7 +5,6 @@
 #include "platform/Paths.h"
 #include "platform/qt/NativeText.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace quorel {
@@ -36,14 +35,13 @@ TDirectoryPanel::TDirectoryPanel(TApplication& application, TScanResults& result
     DirectoryDialog.filterIndex = 1;
     DirectoryDialog.title = QStringLiteral("Choose an IOTA directory");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(DirectoryButton);
-    buttons->addWidget(NoDirectoryButton);
-    buttons->addStretch(1);
+    // The buttons under each other: the window stays as narrow as the summary and the
+    // filters let it be.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(DirectoryLabel);
-    layout->addLayout(buttons);
+    layout->addWidget(DirectoryButton, 0, Qt::AlignLeft);
+    layout->addWidget(NoDirectoryButton, 0, Qt::AlignLeft);
     layout->addStretch(1);
 }
 
