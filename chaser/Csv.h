@@ -23,7 +23,10 @@ struct EBrokenCsv {
 // next row is read.
 class TCsvReader {
 public:
-    TCsvReader(std::string_view text, char separator) : text_(text), separator_(separator) { ends_[0] = separator; }
+    TCsvReader(std::string_view text, char separator)
+        : text_(text), separator_(separator), ends_{separator, '\r', '\n', '\0'}
+    {
+    }
 
     // The next row's fields; false at the end. Throws EBrokenCsv.
     bool Next(std::vector<std::string_view>& row);
@@ -31,7 +34,7 @@ public:
 private:
     std::string_view text_;
     char separator_;
-    char ends_[4] = {',', '\r', '\n', '\0'};  // what ends a field: the separator, a line end
+    char ends_[4];  // what ends a field: the separator, a line end
     std::size_t at_ = 0;
     std::deque<std::string> unquoted_;  // the fields whose quotes had to go, of the last row
 };

@@ -112,13 +112,12 @@ TIotaDirectory ParseDirectory(std::string_view bytes, const std::string& file)
         // A Latin-1 list is not copied whole as UTF-8: its names are made so one by one,
         // and reading holds little more than the file and its names.
         const bool latin1 = !TakenAsUtf8(bytes);
-        const std::string_view text = bytes;
-        if (LooksLikeTable(text)) {
+        if (LooksLikeTable(bytes)) {
             directory.form = TDirectoryForm::Table;
-            ReadTableDirectory(text, directory, latin1);
-        } else if (LooksLikeCsv(text)) {
+            ReadTableDirectory(bytes, directory, latin1);
+        } else if (LooksLikeCsv(bytes)) {
             directory.form = TDirectoryForm::Csv;
-            ReadCsvDirectory(text, directory, latin1);
+            ReadCsvDirectory(bytes, directory, latin1);
         } else {
             throw EDirectoryError(file + " is not an IOTA directory: it is neither the groups list as JSON, a table of "
                                          "REF|name|prefix|pattern lines, nor a CSV with reference and name columns.");
